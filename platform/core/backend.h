@@ -1,0 +1,26 @@
+// Pieces shared by the backends (not used by game code).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace backend {
+
+// The timer tick runs 1193182 / 65536 times a second. The schedule counts in integers from
+// the moment it was reset, so it never drifts: tick n is due at n * 65536000 / 1193182 ms.
+void ResetTicks(std::uint64_t nowMs);
+// Runs the installed tick handler once for every tick due up to nowMs.
+void RunDueTicks(std::uint64_t nowMs);
+// The time the next tick is due.
+std::uint64_t NextTickMs();
+std::uint64_t TicksRun();
+
+// Every change of the speaker (Sound, NoSound) is reported with the time it happened
+// (clk::MonotonicMs) and the frequency, 0 for silence. The SDL audio renders from these
+// changes; the headless harness writes them to the sound log.
+using SpeakerListener = std::function<void(std::uint64_t ms, unsigned hz)>;
+void SetSpeakerListener(SpeakerListener listener);
+unsigned CurrentFrequency();
+
+
+}  // namespace backend

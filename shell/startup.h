@@ -1,0 +1,11 @@
+// Start-up of the game program and its exit handling.
+#pragma once
+
+// The program's entry after the backend is set up: graphics check and initialisation,
+// handlers, initial values, title screen, tiles, lake selection, then the main loop.
+// Never returns.
+[[noreturn]] void StartUp();
+
+// Runs on every end of the program: takes the tick handler out and closes the graphics so
+// the text screen is usable again. Safe to run more than once.
+void ExitHandler();
