@@ -22,5 +22,13 @@ using SpeakerListener = std::function<void(std::uint64_t ms, unsigned hz)>;
 void SetSpeakerListener(SpeakerListener listener);
 unsigned CurrentFrequency();
 
+// The display behind the graphics kit. InitGraph asks the backend to open it (a window, or
+// nothing headless) and CloseGraph to close it; DetectGraph reports the backend's adapter.
+struct DisplayHooks {
+  std::function<int()> detect;  // adapter code, gfx::kVga when unset
+  std::function<int()> open;    // 0, or a gfx::GraphError code when no display can be had
+  std::function<void()> close;
+};
+void SetDisplayHooks(DisplayHooks hooks);
 
 }  // namespace backend
