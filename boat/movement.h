@@ -1,0 +1,15 @@
+// Moving and turning the boat, and the fixed work after every step.
+#pragma once
+
+void MoveInDirection(char key);  // Q W E A D Z X C in either case
+void MoveForward();
+void MoveBack();
+void Rotate(bool clockwise);
+void HandleViewEdge(char key);
+void TakeStep();
+void RedrawBoatCell();
+void UpdateSideCells();
+void LocateWeighInFlag();
+// Column and row offsets of a heading 'a'..'h'.
+int HeadingColumnStep(char heading);
+int HeadingRowStep(char heading);

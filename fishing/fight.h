@@ -1,0 +1,7 @@
+// Strikes, fights and the weight of a fish.
+#pragma once
+
+void TestStrike(int column, int row);  // sets gs.fishOn
+void FightFish(int x, int y);          // the strike position in screen pixels
+void WeighFish();                      // sets gs.fishWeight
+void AddFishFormula();

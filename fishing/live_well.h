@@ -1,0 +1,6 @@
+#pragma once
+
+void AdmitFish();
+void ShowLiveWell();
+void ToggleAerator();
+void SumLiveWell();

@@ -1,0 +1,7 @@
+#pragma once
+
+void CheckSnag();
+void ShowWeedHint();
+void ShowStumpHint();
+void ShowShoreHint();
+void ShowBadLuckHint();

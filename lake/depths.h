@@ -1,0 +1,4 @@
+#pragma once
+
+// Builds the DepthGrid from the LakeMap: seeds, shore, filling, smoothing.
+void GenerateDepths();

@@ -1,0 +1,5 @@
+#pragma once
+
+// Stocks the lake for the day: counts and the four traits of every fish.
+void StockLake();
+void MakeFishTraits();

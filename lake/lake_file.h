@@ -1,0 +1,16 @@
+// Lake files ("*.map"), the translate table "map.trn" and the terrain built from them.
+#pragma once
+
+#include <string_view>
+
+constexpr const char* kTranslateFileName = "map.trn";
+constexpr int kMaxLakes = 50;
+
+// The lake catalogue: fills gs.lakeNames/gs.lakeFiles and writes the list on the screen.
+void ListLakes();
+// Reads the lake file into the LakeMap; with readTranslate also "map.trn". Builds the terrain.
+void LoadLake(std::string_view fileName, bool readTranslate);
+void BuildTerrain();
+// The map character of cell (c, r): character c + 1 of row r; a cell outside the map, or
+// beyond a short row, reads as shoreline land.
+char MapChar(int c, int r);

@@ -1,0 +1,5 @@
+#pragma once
+
+void MakeWeather();
+void MakeWater();
+void ShowWeatherReport();

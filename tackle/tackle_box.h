@@ -1,0 +1,5 @@
+#pragma once
+
+void ShowTackleBox();
+void ShowBaitList();
+void ShowColourList();

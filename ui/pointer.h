@@ -1,0 +1,26 @@
+// The mouse and the pointer the program draws itself.
+#pragma once
+
+#include <array>
+
+#include "shell/main_loop.h"
+
+constexpr int kHandShape = 2;
+constexpr int kArrowShape = 3;
+
+// Start-up: reset the driver and set the pointer up, or turn the mouse off with a message.
+void SetUpMouse();
+// Reads buttons and position into gs.mouseButtons, gs.mouseX, gs.mouseY.
+void ReadMouse();
+
+void DrawPointer(int x, int y, int shape);
+void ErasePointer(int x, int y);
+void MovePointer(int newX, int newY, int oldX, int oldY, int shape);
+// The pointer protocol: every routine that draws over the screen hides the pointer first
+// and shows it again afterwards, so saved screen areas never hold it.
+void HidePointer();  // ErasePointer at (pointerX, pointerY) when drawn
+void ShowPointer();  // DrawPointer with cursorShape when the mouse is in use and it is not drawn
+void ShowPointerShape(int shape);
+
+// The number 1..count of the first rectangle containing (x, y), or 0.
+int HitTest(int x, int y, int count, const Hotspot* table);
