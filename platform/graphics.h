@@ -3,7 +3,8 @@
 // It follows the classic PC graphics kit the game was written for: corners are inclusive,
 // every drawing coordinate is relative to the current viewport, drawing is clipped to the
 // viewport when its clip flag is set, and lines and text move a current position.
-// Where that kit was ambiguous, graphics.cpp says which choice was made.
+// Where that kit was ambiguous, the graphics_*.cpp files of platform/core say which choice
+// was made.
 #pragma once
 
 #include <cstdint>
