@@ -1,0 +1,74 @@
+// fwdoc-headless: the manual viewer's program life under the harness.
+#include "platform/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/console_headless/session.h"
+#include "platform/harness/harness.h"
+
+namespace {
+
+harness::Options gOptions;
+std::vector<void (*)()> gExitHandlers;
+
+bool WriteShot(const std::string& name) {
+  const std::string text = harness::ShotPath(gOptions, name, ".txt");
+  if (text.empty()) return true;  // no --shots DIR: shots are not kept
+  return console_headless::WriteShot(text, harness::ShotPath(gOptions, name, ".attr.txt"));
+}
+
+harness::Actions ConsoleActions() {
+  harness::Actions actions;
+  actions.shot = WriteShot;
+  actions.endRun = [](int code) { program::Exit(code); };
+  return actions;
+}
+
+}  // namespace
+
+namespace console_headless {
+const harness::Options& SessionOptions() {
+  return gOptions;
+}
+}  // namespace console_headless
+
+namespace program {
+
+int Init(int argc, char** argv) {
+  gOptions.program = "fwdoc-headless";
+  int code = harness::ParseOptions(argc, argv, harness::kConsoleOptions, &gOptions);
+  if (code >= 0) return code;
+  std::vector<harness::Event> events;
+  code = harness::LoadScript(gOptions, &events);
+  if (code >= 0) return code;
+  // Never destroyed: the watchdog thread may look at it until the very end of the process.
+  harness::Install(new harness::Harness(std::move(events), ConsoleActions()));
+  harness::StartRealTimeWatchdog(gOptions.program);
+  return -1;
+}
+
+void WriteTextLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void AtExit(void (*handler)()) {
+  gExitHandlers.push_back(handler);
+}
+
+void Exit(int code) {
+  // Last registered first; each handler is taken off before it runs, so a handler that
+  // ends the program itself does not run twice.
+  while (!gExitHandlers.empty()) {
+    auto handler = gExitHandlers.back();
+    gExitHandlers.pop_back();
+    handler();
+  }
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+}  // namespace program
