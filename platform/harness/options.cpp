@@ -1,0 +1,186 @@
+// The command line of the headless programs and the loading of their script.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "platform/harness/harness.h"
+
+namespace harness {
+namespace {
+
+struct OptionSpec {
+  const char* name;
+  OptionBits bit;
+  const char* value;  // what the usage line calls its value; nullptr for a switch
+};
+
+constexpr OptionSpec kOptionSpecs[] = {
+    {"--seed", kOptSeed, "N"},           {"--script", kOptScript, "FILE"},
+    {"--keys", kOptKeys, "TEXT"},        {"--shots", kOptShots, "DIR"},
+    {"--text-log", kOptTextLog, "FILE"}, {"--sound-log", kOptSoundLog, "FILE"},
+    {"--mouse", kOptMouse, nullptr},     {"--date", kOptDate, "YYYY-MM-DD"},
+};
+
+bool ParseUnsigned(const std::string& text, unsigned long long max, unsigned long long* out) {
+  if (text.empty() || text.size() > 10) return false;
+  unsigned long long v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (v > max) return false;
+  *out = v;
+  return true;
+}
+
+bool LeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+bool ParseDate(const std::string& text, clk::Date* date) {
+  static const int kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  unsigned long long y = 0, m = 0, d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  if (!ParseUnsigned(text.substr(0, 4), 9999, &y) || !ParseUnsigned(text.substr(5, 2), 12, &m) ||
+      !ParseUnsigned(text.substr(8, 2), 31, &d) || y < 1 || m < 1 || d < 1)
+    return false;
+  int days = kDaysInMonth[m - 1] + (m == 2 && LeapYear(static_cast<int>(y)) ? 1 : 0);
+  if (static_cast<int>(d) > days) return false;
+  *date = {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+  return true;
+}
+
+// Stores one option's value; false when the value is bad.
+bool Store(OptionBits bit, const std::string& value, Options* out) {
+  unsigned long long n = 0;
+  switch (bit) {
+    case kOptSeed:
+      if (!ParseUnsigned(value, 0xFFFFFFFFull, &n)) return false;
+      out->seed = static_cast<std::uint32_t>(n);
+      return true;
+    case kOptDate:
+      return ParseDate(value, &out->date);
+    case kOptScript:
+      out->scriptFile = value;
+      return true;
+    case kOptKeys:
+      out->keys = value;
+      return true;
+    case kOptShots:
+      out->shotsDir = value;
+      return !value.empty();
+    case kOptTextLog:
+      out->textLog = value;
+      return !value.empty();
+    case kOptSoundLog:
+      out->soundLog = value;
+      return !value.empty();
+    case kOptMouse:
+      out->mouse = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+int Fail(const Options& out, unsigned accepted, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n%s\n", out.program.c_str(), message.c_str(),
+               UsageLine(out.program, accepted).c_str());
+  return kExitUsage;
+}
+
+const OptionSpec* Find(const std::string& name, unsigned accepted) {
+  for (const OptionSpec& spec : kOptionSpecs) {
+    if (name == spec.name && (accepted & spec.bit)) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string UsageLine(const std::string& program, unsigned accepted) {
+  std::string line = "usage: " + program;
+  for (const OptionSpec& spec : kOptionSpecs) {
+    if (!(accepted & spec.bit)) continue;
+    line += std::string(" [") + spec.name;
+    if (spec.value) line += std::string(" ") + spec.value;
+    line += "]";
+  }
+  return line;
+}
+
+int ParseOptions(int argc, char** argv, unsigned accepted, Options* out) {
+  if (argc > 0 && argv[0]) out->program = std::filesystem::path(argv[0]).filename().string();
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i], value;
+    if (arg == "--help" || arg == "-h") {
+      std::printf("%s\n", UsageLine(out->program, accepted).c_str());
+      return 0;
+    }
+    std::size_t eq = arg.find('=');
+    bool inlineValue = arg.starts_with("--") && eq != std::string::npos;
+    if (inlineValue) {
+      value = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    const OptionSpec* spec = Find(arg, accepted);
+    if (!spec) return Fail(*out, accepted, "unknown option '" + arg + "'");
+    if (spec->value && !inlineValue) {
+      if (i + 1 >= argc) return Fail(*out, accepted, arg + " needs " + spec->value);
+      value = argv[++i];
+    } else if (!spec->value && inlineValue) {
+      return Fail(*out, accepted, arg + " takes no value");
+    }
+    if (!Store(spec->bit, value, out))
+      return Fail(*out, accepted, "bad value '" + value + "' for " + arg);
+  }
+  return -1;
+}
+
+int LoadScript(const Options& options, std::vector<Event>* events) {
+  auto parse = [&](const std::string& text, ScriptForm form, const std::string& where) {
+    ParseResult result = ParseScript(text, form);
+    if (result.error) {
+      std::fprintf(stderr, "%s: script error: %s\n", options.program.c_str(),
+                   FormatScriptError(where, *result.error).c_str());
+      return kExitUsage;
+    }
+    events->insert(events->end(), result.events.begin(), result.events.end());
+    return -1;
+  };
+  if (options.scriptFile) {
+    std::ifstream in(*options.scriptFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+      std::fprintf(stderr, "%s: cannot read script %s\n", options.program.c_str(),
+                   options.scriptFile->c_str());
+      return kExitIoError;
+    }
+    if (int code = parse(text.str(), ScriptForm::kFile, *options.scriptFile); code >= 0)
+      return code;
+  }
+  if (options.keys) {
+    if (int code = parse(*options.keys, ScriptForm::kKeys, "--keys"); code >= 0) return code;
+  }
+  if (options.shotsDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*options.shotsDir, ec);
+    if (ec || !std::filesystem::is_directory(*options.shotsDir)) {
+      std::fprintf(stderr, "%s: cannot make shots directory %s\n", options.program.c_str(),
+                   options.shotsDir->c_str());
+      return kExitIoError;
+    }
+  }
+  return -1;
+}
+
+std::string ShotPath(const Options& options, const std::string& name, std::string_view ext) {
+  if (!options.shotsDir) return {};
+  return (std::filesystem::path(*options.shotsDir) / (name + std::string(ext))).string();
+}
+
+}  // namespace harness

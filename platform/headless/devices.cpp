@@ -1,0 +1,71 @@
+// The keyboard, mouse and clock of the headless game: every poll, read and delay goes
+// through the harness, which paces the script in virtual time.
+#include "platform/clock.h"
+#include "platform/harness/harness.h"
+#include "platform/headless/session.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+
+namespace kbd {
+
+bool KeyPressed() {
+  return harness::Current().KeyPressed();
+}
+char ReadKey() {
+  return harness::Current().ReadKey();
+}
+int DiscardKeys(char* last) {
+  return harness::Current().DiscardKeys(last);
+}
+
+}  // namespace kbd
+
+namespace mouse {
+namespace {
+bool Present() {
+  return headless::SessionOptions().mouse;
+}
+}  // namespace
+
+// Without --mouse the driver is absent: the game then never reads it, and scripted button
+// changes are dropped as on a machine without a mouse.
+bool Reset() {
+  if (!Present()) return false;
+  harness::Current().ResetMouse();
+  return true;
+}
+
+void Read(int* buttons, int* x, int* y) {
+  harness::MouseState state;
+  if (Present()) state = harness::Current().ReadMouse();
+  *buttons = state.buttons;
+  *x = state.x;
+  *y = state.y;
+}
+
+void SetPosition(int x, int y) {
+  if (Present()) harness::Current().SetMousePosition(x, y);
+}
+
+void SetRange(int x1, int x2, int y1, int y2) {
+  if (Present()) harness::Current().SetMouseRange(x1, x2, y1, y2);
+}
+
+}  // namespace mouse
+
+namespace clk {
+
+void Delay(unsigned ms) {
+  harness::Current().Delay(ms);
+}
+std::uint64_t MonotonicMs() {
+  return harness::Current().NowMs();
+}
+Date Today() {
+  return headless::SessionOptions().date;
+}
+std::uint32_t SeedValue() {
+  return harness::Current().SeedValue(headless::SessionOptions().seed);
+}
+
+}  // namespace clk

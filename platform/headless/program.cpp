@@ -1,0 +1,104 @@
+// finwater-headless: the game's devices driven by a script in virtual time.
+#include "platform/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/core/backend.h"
+#include "platform/graphics.h"
+#include "platform/harness/harness.h"
+#include "platform/headless/session.h"
+
+namespace {
+
+harness::Options gOptions;
+std::vector<void (*)()> gExitHandlers;
+
+bool WriteShot(const std::string& name) {
+  std::string path = harness::ShotPath(gOptions, name, ".png");
+  if (path.empty()) {
+    // The final shot is only wanted with --shots; a scripted one is worth a note.
+    static bool noted = name == "final";
+    if (!noted)
+      std::fprintf(stderr, "%s: no --shots DIR given: shots are not written\n",
+                   gOptions.program.c_str());
+    noted = true;
+    return true;
+  }
+  std::string error;
+  if (harness::WriteVisualPagePng(path, &error)) return true;
+  std::fprintf(stderr, "%s: cannot write %s: %s\n", gOptions.program.c_str(), path.c_str(),
+               error.c_str());
+  return false;
+}
+
+harness::Actions GameActions() {
+  harness::Actions actions;
+  actions.shot = WriteShot;
+  actions.endRun = [](int code) { program::Exit(code); };
+  actions.warn = [](const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", gOptions.program.c_str(), text.c_str());
+  };
+  return actions;
+}
+
+// No display is needed: the pages are only looked at in shots.
+void HookDisplay() {
+  backend::DisplayHooks hooks;
+  hooks.detect = [] { return static_cast<int>(gfx::kVga); };
+  hooks.open = [] { return static_cast<int>(gfx::kGrOk); };
+  hooks.close = [] {};
+  backend::SetDisplayHooks(std::move(hooks));
+}
+
+}  // namespace
+
+namespace headless {
+const harness::Options& SessionOptions() {
+  return gOptions;
+}
+}  // namespace headless
+
+namespace program {
+
+int Init(int argc, char** argv) {
+  int code = harness::ParseOptions(argc, argv, harness::kGameOptions, &gOptions);
+  if (code >= 0) return code;
+  std::vector<harness::Event> events;
+  code = harness::LoadScript(gOptions, &events);
+  if (code >= 0) return code;
+  backend::ResetTicks(0);
+  // Never destroyed: the watchdog thread may look at it until the very end of the process.
+  harness::Install(new harness::Harness(std::move(events), GameActions()));
+  code = harness::OpenLogs(gOptions);
+  if (code >= 0) return code;
+  HookDisplay();
+  harness::StartRealTimeWatchdog(gOptions.program);
+  return -1;
+}
+
+void WriteTextLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+void AtExit(void (*handler)()) {
+  gExitHandlers.push_back(handler);
+}
+
+void Exit(int code) {
+  // Last registered first; each handler is taken off before it runs, so a handler that
+  // ends the program itself does not run twice.
+  while (!gExitHandlers.empty()) {
+    auto handler = gExitHandlers.back();
+    gExitHandlers.pop_back();
+    handler();
+  }
+  harness::CloseLogs();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+}  // namespace program
