@@ -1,4 +1,5 @@
-// The game's one random generator.
+// The game's one random generator: a 32-bit linear congruential generator (multiplier
+// 134775813, increment 1); Random(n) takes the top 32 bits of seed x n.
 #pragma once
 
 #include <cstdint>

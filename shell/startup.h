@@ -6,6 +6,9 @@
 // Never returns.
 [[noreturn]] void StartUp();
 
+// The title screen: the raised "Finwater", the subtitle, the version and the two pictures.
+void ShowTitle();
+
 // Runs on every end of the program: takes the tick handler out and closes the graphics so
 // the text screen is usable again. Safe to run more than once.
 void ExitHandler();

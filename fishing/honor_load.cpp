@@ -1,0 +1,75 @@
+// Reading the two honor rolls at start-up, and the weight an entry stands for.
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fishing/honor_rolls.h"
+#include "platform/files.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int kLinesPerEntry = 4;
+constexpr int kAreaWidth = 18;
+constexpr int kAnglerWidth = 16;
+
+std::string UpperLetters(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return out;
+}
+
+// A line the file does not have reads as empty, so a short last entry keeps what it has.
+std::string_view LineAt(const std::vector<std::string>& lines, std::size_t at) {
+  return at < lines.size() ? std::string_view(lines[at]) : std::string_view();
+}
+
+HonorEntry EntryFrom(const std::vector<std::string>& lines, std::size_t first) {
+  HonorEntry entry;
+  entry.area = UpperLetters(LineAt(lines, first).substr(0, kAreaWidth));
+  entry.weightText = LineAt(lines, first + 1);
+  entry.angler = UpperLetters(LineAt(lines, first + 2).substr(0, kAnglerWidth));
+  entry.date = LineAt(lines, first + 3);
+  return entry;
+}
+
+void LoadRoll(const char* fileName, HonorRoll& roll) {
+  roll = HonorRoll{};
+  if (!files::Exists(fileName)) {
+    files::WriteFileAtomic(fileName, "");  // an empty roll, filled as records are set
+    return;
+  }
+  std::vector<std::string> lines;
+  // A roll that exists but cannot be read stays empty in play and is left as it is on disk.
+  if (!files::ReadTextLines(fileName, &lines)) return;
+  // At most ten entries; the end of the file is looked for only after a whole entry, so an
+  // empty file still gives one (empty) entry.
+  std::size_t at = 0;
+  for (int i = 1; i <= HonorRoll::size(); ++i) {
+    roll[i] = EntryFrom(lines, at);
+    at += kLinesPerEntry;
+    if (at >= lines.size()) break;
+  }
+}
+
+}  // namespace
+
+void LoadHonorRolls() {
+  LoadRoll(kBigStringerFileName, gs.bigStringerRoll);
+  LoadRoll(kBigFishFileName, gs.bigFishRoll);
+  gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[10]);
+  gs.stringerRollThreshold = EntryWeight(gs.bigStringerRoll[10]);
+}
+
+double EntryWeight(const HonorEntry& entry) {
+  std::string_view text = entry.weightText;
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return 0;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  double weight = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), weight);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(weight)) return 0;
+  return weight;
+}

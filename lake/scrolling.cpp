@@ -1,0 +1,114 @@
+// The four scroll commands (keys 4, 6, 8, 2): the view moves up to ten cells at a time,
+// one cell per step, while the boat stays on the screen.
+#include <algorithm>
+
+#include "lake/map_window.h"
+#include "platform/graphics.h"
+#include "shell/game_state.h"
+#include "ui/draw.h"
+#include "ui/message_box.h"
+#include "ui/pointer.h"
+
+namespace {
+
+constexpr int kMaxSteps = 10;
+constexpr int kLastViewColumn = 42;
+constexpr int kLastViewRow = 10;
+constexpr int kWindowLeft = 112, kWindowRight = 639, kWindowTop = 16, kWindowBottom = 335;
+constexpr int kWindowColumns = 33, kWindowRows = 20;
+
+void RefuseScroll() {
+  ShowMessageLines({"You cannot scroll the boat off the screen!"});
+}
+
+// Moves the part of the window's picture that stays visible by one cell.
+void ShiftPicture(int dx, int dy) {
+  const int x1 = kWindowLeft + std::max(0, -dx), x2 = kWindowRight - std::max(0, dx);
+  const int y1 = kWindowTop + std::max(0, -dy), y2 = kWindowBottom - std::max(0, dy);
+  gfx::Image picture;
+  gfx::GetImage(x1, y1, x2, y2, picture);
+  gfx::PutImage(x1 + dx, y1 + dy, picture, gfx::kCopyPut);
+}
+
+void DrawMapColumn(int column, int x) {
+  for (int j = 0; j < kWindowRows; ++j)
+    DrawTile(gs.terrain.at(column, gs.viewRow + j), x, kWindowTop + 16 * j, gfx::kCopyPut);
+}
+
+void DrawMapRow(int row, int y) {
+  for (int i = 0; i < kWindowColumns; ++i)
+    DrawTile(gs.terrain.at(gs.viewColumn + i, row), kWindowLeft + 16 * i, y, gfx::kCopyPut);
+}
+
+void PrepareScroll() {
+  if (gs.castModeActive) EraseCastCursor();
+  HidePointer();
+}
+
+void FinishScroll() {
+  DrawBoat();
+  // The cast cursor goes to the middle of the cell above the boat.
+  gs.castCursorX = static_cast<std::int16_t>(CellScreenX(gs.boatColumn) + 8);
+  gs.castCursorY = static_cast<std::int16_t>((gs.boatRow - gs.viewRow) * 16 + 8);
+  ShowPointer();
+  if (gs.castModeActive) DrawCastCursor();
+}
+
+// A step the lake's edge forbids does nothing; the command still ends normally.
+template <typename Step>
+void RunScroll(int steps, Step step) {
+  PrepareScroll();
+  for (int s = 0; s < steps; ++s) step();
+  FinishScroll();
+}
+
+int BoatScreenColumn() {
+  return gs.boatColumn - gs.viewColumn + 7;
+}
+int BoatWindowRow() {
+  return gs.boatRow - gs.viewRow;
+}
+
+}  // namespace
+
+void ScrollLeft() {
+  if (gs.boatColumn == gs.viewColumn) return RefuseScroll();
+  RunScroll(std::min(gs.boatColumn - gs.viewColumn, kMaxSteps), [] {
+    if (gs.viewColumn >= kLastViewColumn) return;
+    ++gs.viewColumn;
+    ShiftPicture(-16, 0);
+    DrawMapColumn(gs.viewColumn + kWindowColumns - 1, kWindowRight + 1 - 16);
+  });
+}
+
+void ScrollRight() {
+  if (BoatScreenColumn() > 38) return RefuseScroll();
+  RunScroll(std::min(39 - BoatScreenColumn(), kMaxSteps), [] {
+    if (gs.viewColumn <= 0) return;
+    --gs.viewColumn;
+    ShiftPicture(16, 0);
+    DrawMapColumn(gs.viewColumn, kWindowLeft);
+  });
+}
+
+void ScrollUp() {
+  // Refused in the top two rows, though the steps may still take the boat up to the top
+  // row: deliberate, the command has always worked so.
+  if (BoatWindowRow() < 2) return RefuseScroll();
+  RunScroll(std::min(BoatWindowRow(), kMaxSteps), [] {
+    if (gs.viewRow >= kLastViewRow) return;
+    ++gs.viewRow;
+    ShiftPicture(0, -16);
+    DrawMapRow(gs.viewRow + kWindowRows - 1, kWindowBottom + 1 - 16);
+  });
+}
+
+void ScrollDown() {
+  if (BoatWindowRow() > 18) return RefuseScroll();
+  RunScroll(std::min(19 - BoatWindowRow(), kMaxSteps), [] {
+    if (gs.viewRow <= 0) return;
+    --gs.viewRow;
+    ShiftPicture(0, 16);
+    DrawMapRow(gs.viewRow, kWindowTop);
+  });
+}

@@ -1,0 +1,10 @@
+// The pieces of the exit handling that start-up installs.
+#pragma once
+
+// Exit code of a run ended by an uncaught error inside the game.
+constexpr int kInternalErrorExitCode = 3;
+
+// Remembers the timer-tick handler found at start-up, for ExitHandler to put back.
+void SaveTickHandlerFound();
+// ExitHandler on every end: the platform's exit, an uncaught exception, a fatal signal.
+void InstallExitHandler();

@@ -1,0 +1,48 @@
+// Leaving the game: the quit command and the fatal errors.
+#include "shell/quit.h"
+
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/program.h"
+#include "platform/speaker.h"
+#include "shell/game_state.h"
+#include "ui/message_box.h"
+#include "ui/tunes.h"
+
+namespace {
+
+constexpr const char* kClosingLine = "                   Be a sport! Support CATCH & RELEASE!";
+constexpr int kFileErrorExitCode = 2;
+
+void LeaveGraphics() {
+  if (gfx::GraphActive()) gfx::CloseGraph();
+}
+
+}  // namespace
+
+void QuitGame() {
+  if (!gs.dayWeighedIn) {
+    gs.msgWaitKey = true;
+    ShowMessageLines({"Are you sure you want to QUIT? <Y/N>"});
+    if (gs.lastKey != 'Y' && gs.lastKey != 'y') return;
+  }
+  if (gs.outboardRunning) StartTune(kTuneStop, 1, 1);
+  speaker::NoSound();
+  LeaveGraphics();
+  program::WriteTextLine(kClosingLine);
+  program::WriteTextLine("");
+  program::Exit(0);
+}
+
+void FatalGraphicsError(std::string_view subject) {
+  const int error = gfx::GraphResult();
+  program::WriteTextLine(std::string(subject) + ": " + gfx::GraphErrorMsg(error));
+  program::Exit(1);
+}
+
+void FatalFileError(std::string_view file, std::string_view reason) {
+  LeaveGraphics();
+  program::WriteTextLine("File error in " + std::string(file) + ": " + std::string(reason));
+  program::Exit(kFileErrorExitCode);
+}

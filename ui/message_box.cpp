@@ -1,0 +1,129 @@
+// The MessageBox: up to eight lines in a framed box at the top left, over whatever is shown.
+#include "ui/message_box.h"
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "shell/game_state.h"
+#include "ui/draw.h"
+#include "ui/pointer.h"
+
+namespace {
+
+constexpr int kLines = 8;
+
+int BoxWidthInChars() {
+  int width = gs.messageLines[1].size() + 1;
+  for (int k = 2; k <= kLines; ++k) {
+    if (gs.messageLines[k].size() > width) width = gs.messageLines[k].size() + 1;
+  }
+  return width;
+}
+
+int FilledLines() {
+  int n = 0;
+  for (const auto& line : gs.messageLines) n += line.empty() ? 0 : 1;
+  return n;
+}
+
+void ReadMouseAndShape() {
+  ReadMouse();
+  gs.cursorShape = gs.mouseX < 115 ? kHandShape : kArrowShape;
+}
+
+// No option: a key, a mouse movement of more than 10 pixels, or 200 pauses of 200 ms.
+void WaitForAnything(int x0, int y0) {
+  for (int pass = 0; pass < 200 && !kbd::KeyPressed(); ++pass) {
+    if (gs.mouseInUse) {
+      ReadMouseAndShape();
+      if (std::abs(gs.mouseX - x0) > 10 || std::abs(gs.mouseY - y0) > 10) return;  // no flush
+    }
+    clk::Delay(200);
+  }
+  FlushKeys();  // the key that ended the wait is not a command
+}
+
+void WaitWhileShown() {
+  clk::Delay(350);
+  int x0 = 0, y0 = 0;
+  if (gs.mouseInUse) {
+    ReadMouseAndShape();
+    x0 = gs.mouseX;
+    y0 = gs.mouseY;
+  }
+  if (gs.msgWaitKey) {
+    // Deliberately leaves msgWaitKeyOrClick as it was.
+    gs.msgPauseLong = gs.msgPauseShort = gs.msgWaitKey = false;
+    gs.lastKey = kbd::ReadKey();
+  } else if (gs.msgWaitKeyOrClick) {
+    gs.msgPauseLong = gs.msgPauseShort = gs.msgWaitKey = gs.msgWaitKeyOrClick = false;
+    WaitKeyOrClick();
+  } else if (gs.msgPauseShort || gs.msgPauseLong) {
+    clk::Delay(gs.msgPauseShort ? 3000 : 7000);
+    FlushKeys();
+    gs.msgWaitKey = gs.msgPauseLong = gs.msgPauseShort = false;
+  } else {
+    WaitForAnything(x0, y0);
+  }
+}
+
+}  // namespace
+
+void ShowMessage() {
+  const int width = BoxWidthInChars();
+  const int lines = FilledLines();
+  HidePointer();
+  const int x2 = 8 * width + 40;
+  const int y2 = 10 * lines + 30;
+  SaveArea(5, 5, x2, y2, gs.messageSave);
+  DrawPanel(5, 5, x2, y2, gs.colourMessageFill, gs.colourMessageText);
+  for (int k = 1; k <= kLines; ++k) {
+    // A line keeps its row even when lines above it are empty.
+    if (!gs.messageLines[k].empty())
+      TextAt(20, 10 + 10 * k, gs.colourMessageText, gs.messageLines[k]);
+  }
+  WaitWhileShown();
+  RestoreArea(5, 5, gs.messageSave);
+  ShowPointer();
+  for (auto& line : gs.messageLines) line.clear();
+}
+
+void ShowMessageLines(std::initializer_list<std::string_view> lines) {
+  int k = 1;
+  for (std::string_view text : lines) {
+    if (k > kLines) break;
+    gs.messageLines[k++] = text;
+  }
+  ShowMessage();
+}
+
+void WaitKeyOrClick() {
+  gs.mouseButtons = 0;
+  do {
+    if (gs.mouseInUse) {
+      ReadMouseAndShape();
+      if (gs.mouseButtons != gs.previousButtons) gs.previousButtons = gs.mouseButtons;
+    }
+  } while (!kbd::KeyPressed() && gs.mouseButtons <= 0);
+  if (gs.mouseInUse && !kbd::KeyPressed()) {
+    do {
+      ReadMouse();  // until the button is released
+    } while (gs.mouseButtons == gs.previousButtons);
+  }
+  if (kbd::KeyPressed()) gs.lastKey = kbd::ReadKey();
+}
+
+void FlushKeys() {
+  char last = gs.flushedKey;
+  kbd::DiscardKeys(&last);
+  gs.flushedKey = last;
+}
+
+void UpperCaseText() {
+  std::string text = gs.upperText;
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  gs.upperText = text;
+}
