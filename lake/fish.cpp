@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kShallowFrom = 2;    // fish need at least this many feet of water
-constexpr int kShallowTo = 4;      // up to here any cell may hold fish
-constexpr int kDropOffStep = 5;    // deeper cells need a neighbour at least this much deeper
+constexpr int kShallowFrom = 2;  // fish need at least this many feet of water
+constexpr int kShallowTo = 4;    // up to here any cell may hold fish
+constexpr int kDropOffStep = 5;  // deeper cells need a neighbour at least this much deeper
 
 struct Offset {
   int dc, dr;
@@ -69,7 +69,8 @@ void MakeFishTraits() {
 void StockLake() {
   Randomize();
   gs.fishCount = Grid{};
-  ForEachLakeCell([](int c, int r) { gs.fishCount.at(c, r) = static_cast<std::uint8_t>(DrawFishCount(c, r)); });
+  ForEachLakeCell(
+      [](int c, int r) { gs.fishCount.at(c, r) = static_cast<std::uint8_t>(DrawFishCount(c, r)); });
   gs.fishWeight = 0.0;
   ClearTraits();
   ForEachLakeCell([](int c, int r) {

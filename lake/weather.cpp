@@ -20,9 +20,11 @@ constexpr std::array<std::string_view, 8> kWindDirections = {
     "North", "North East", "East", "South East", "South", "South West", "West", "North West",
 };
 // Codes 1..6; "Clear" stands twice, so a clear sky comes one day in three.
-constexpr std::array<std::string_view, 6> kSkies = {"Clear", "Overcast", "Rainy", "Hazy", "Stormy", "Clear"};
+constexpr std::array<std::string_view, 6> kSkies = {"Clear", "Overcast", "Rainy",
+                                                    "Hazy",  "Stormy",   "Clear"};
 // Codes 1..6; the water is clear half of the time.
-constexpr std::array<std::string_view, 6> kClarities = {"Clear", "Clear", "Stained", "Cloudy", "Stained", "Clear"};
+constexpr std::array<std::string_view, 6> kClarities = {"Clear",  "Clear",   "Stained",
+                                                        "Cloudy", "Stained", "Clear"};
 constexpr std::array<std::string_view, 3> kTrends = {"S", "R", "F"};
 
 template <std::size_t N>
@@ -52,6 +54,16 @@ void DrawReportLines() {
   }
   TextAt(10, 95, gs.colourWindowPrompt, "Press any key to resume...");
   gfx::SetColor(ink);
+}
+
+// The click that opened the window may still hold the button down; without waiting for its
+// release, that release would close the window at once.
+void AwaitButtonsUp() {
+  if (!gs.mouseInUse) return;
+  do {
+    ReadMouse();
+  } while (gs.mouseButtons != 0);
+  gs.previousButtons = 0;
 }
 
 }  // namespace
@@ -84,6 +96,7 @@ void ShowWeatherReport() {
   DrawPanel(kReportX1, kReportY1, kReportX2, kReportY2, gs.colourWindowFill, gs.colourWindowText);
   DrawReportLines();
   ShowPointer();
+  AwaitButtonsUp();
   WaitKeyOrClick();
   gs.lastKey = 0;
   HidePointer();

@@ -17,6 +17,14 @@ class PStr {
   PStr& operator=(std::string_view text) { return assign(text); }
   PStr& operator=(const char* text) { return assign(text); }
   PStr& operator=(const std::string& text) { return assign(text); }
+  template <int M>
+  PStr(const PStr<M>& other) {  // NOLINT: a field copied into a shorter one is cut
+    assign(other.str());
+  }
+  template <int M>
+  PStr& operator=(const PStr<M>& other) {
+    return assign(other.str());
+  }
 
   PStr& assign(std::string_view text) {
     text_.assign(text.substr(0, static_cast<std::size_t>(N)));
@@ -36,6 +44,7 @@ class PStr {
   friend bool operator==(const PStr& a, const PStr& b) { return a.text_ == b.text_; }
   friend bool operator==(const PStr& a, std::string_view b) { return a.text_ == b; }
   friend bool operator==(const PStr& a, const char* b) { return a.text_ == b; }
+  friend bool operator==(const PStr& a, const std::string& b) { return a.text_ == b; }
   friend std::string operator+(const PStr& a, std::string_view b) { return a.text_ + std::string(b); }
   friend std::string operator+(std::string_view a, const PStr& b) { return std::string(a) + b.text_; }
   friend std::string operator+(const char* a, const PStr& b) { return std::string(a) + b.text_; }
