@@ -1,0 +1,239 @@
+// The window: the visual page at the 4:3 shape the 640 x 350 screen had on a monitor.
+//
+// The page is scaled up by whole numbers with nearest pixels first and then smoothly to the
+// window, so the picture stays sharp at any size without uneven pixel widths.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "platform/graphics.h"
+#include "sdl_internal.h"
+
+namespace sdlfw {
+namespace {
+
+constexpr int kPixels = gfx::kWidth * gfx::kHeight;
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 960;
+constexpr int kMaxPrescale = 8;
+
+struct Display {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* page = nullptr;       // 640 x 350, drawn with nearest pixels
+  SDL_Texture* prescaled = nullptr;  // whole multiples of the page, drawn smoothly
+  int prescaledW = 0, prescaledH = 0;
+  bool canPrescale = false;
+  bool redraw = true;
+  bool fullScreen = false;
+  std::uint64_t presents = 0;
+  std::array<std::uint8_t, kPixels> shown{};
+  std::array<std::uint32_t, kPixels> argb{};
+};
+Display gDisplay;
+
+// The largest 4:3 rectangle centred in w x h.
+SDL_Rect FitFourByThree(int w, int h) {
+  SDL_Rect r{0, 0, w, h};
+  if (w * 3 > h * 4) {
+    r.w = h * 4 / 3;
+    r.x = (w - r.w) / 2;
+  } else {
+    r.h = w * 3 / 4;
+    r.y = (h - r.h) / 2;
+  }
+  r.w = std::max(r.w, 1);
+  r.h = std::max(r.h, 1);
+  return r;
+}
+
+SDL_Rect WindowPicture() {
+  int w = 1, h = 1;
+  if (gDisplay.window) SDL_GetWindowSize(gDisplay.window, &w, &h);
+  return FitFourByThree(w, h);
+}
+
+// About 1280 x 960, or smaller when the desktop is smaller.
+void DefaultWindowSize(int* w, int* h) {
+  *w = kDefaultWidth;
+  *h = kDefaultHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  const int maxW = usable.w * 95 / 100, maxH = usable.h * 90 / 100;  // room for decorations
+  if (*w <= maxW && *h <= maxH) return;
+  const SDL_Rect fit = FitFourByThree(maxW, maxH);
+  *w = std::max(fit.w, 320);
+  *h = std::max(fit.h, 240);
+}
+
+bool CreateRenderer() {
+  Display& d = gDisplay;
+  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
+  if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!d.renderer) return false;
+  SDL_RendererInfo info;
+  d.canPrescale =
+      SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  d.page = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                             gfx::kWidth, gfx::kHeight);
+  if (!d.page) return false;
+  SDL_SetTextureScaleMode(d.page, SDL_ScaleModeNearest);
+  return true;
+}
+
+void DestroyPrescaled() {
+  if (gDisplay.prescaled) SDL_DestroyTexture(gDisplay.prescaled);
+  gDisplay.prescaled = nullptr;
+  gDisplay.prescaledW = gDisplay.prescaledH = 0;
+}
+
+// The page blown up by whole factors, at least as large as the target; null when the
+// renderer cannot draw into textures or no blowing up is needed.
+SDL_Texture* Prescaled(const SDL_Rect& target) {
+  Display& d = gDisplay;
+  if (!d.canPrescale) return nullptr;
+  const int kx = std::clamp((target.w + gfx::kWidth - 1) / gfx::kWidth, 1, kMaxPrescale);
+  const int ky = std::clamp((target.h + gfx::kHeight - 1) / gfx::kHeight, 1, kMaxPrescale);
+  if (kx == 1 && ky == 1) return nullptr;
+  const int w = kx * gfx::kWidth, h = ky * gfx::kHeight;
+  if (!d.prescaled || d.prescaledW != w || d.prescaledH != h) {
+    DestroyPrescaled();
+    d.prescaled =
+        SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!d.prescaled) return nullptr;
+    SDL_SetTextureScaleMode(d.prescaled, SDL_ScaleModeLinear);
+    d.prescaledW = w;
+    d.prescaledH = h;
+  }
+  if (SDL_SetRenderTarget(d.renderer, d.prescaled) != 0) return nullptr;
+  SDL_RenderCopy(d.renderer, d.page, nullptr, nullptr);
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  return d.prescaled;
+}
+
+void Render() {
+  Display& d = gDisplay;
+  int outW = 1, outH = 1;
+  SDL_GetRendererOutputSize(d.renderer, &outW, &outH);
+  const SDL_Rect target = FitFourByThree(outW, outH);
+  SDL_Texture* source = Prescaled(target);
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(d.renderer);
+  SDL_RenderCopy(d.renderer, source ? source : d.page, nullptr, &target);
+  SDL_RenderPresent(d.renderer);
+  ++d.presents;
+}
+
+void ConvertPage(const std::uint8_t* pixels) {
+  std::uint32_t palette[16];
+  for (int c = 0; c < 16; ++c) palette[c] = 0xFF000000u | gfx::PaletteRgb(c);
+  for (int i = 0; i < kPixels; ++i) gDisplay.argb[i] = palette[pixels[i] & 15];
+  SDL_UpdateTexture(gDisplay.page, nullptr, gDisplay.argb.data(),
+                    gfx::kWidth * static_cast<int>(sizeof(std::uint32_t)));
+}
+
+// SDL falls back to drawing off screen when there is no display; a window nobody can see
+// is no display. Those drivers count only when asked for by name (the tests ask for one).
+bool VideoReachesAScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string_view name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted && name == wanted;
+}
+
+}  // namespace
+
+int OpenDisplay() {
+  Display& d = gDisplay;
+  if (d.window) return gfx::kGrOk;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return gfx::kGrNotDetected;
+  if (!VideoReachesAScreen()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return gfx::kGrNotDetected;
+  }
+  int w, h;
+  DefaultWindowSize(&w, &h);
+  d.window = SDL_CreateWindow("Finwater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!d.window || !CreateRenderer()) {
+    CloseDisplay();
+    return gfx::kGrNotDetected;
+  }
+  SDL_SetWindowMinimumSize(d.window, 320, 240);
+  SDL_StartTextInput();
+  d.redraw = true;
+  d.fullScreen = false;
+  return gfx::kGrOk;
+}
+
+void CloseDisplay() {
+  Display& d = gDisplay;
+  const bool hadVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  DestroyPrescaled();
+  if (d.page) SDL_DestroyTexture(d.page);
+  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  if (d.window) SDL_DestroyWindow(d.window);
+  d.page = nullptr;
+  d.renderer = nullptr;
+  d.window = nullptr;
+  ForgetMouse();
+  if (hadVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DisplayOpen() {
+  return gDisplay.window != nullptr;
+}
+SDL_Window* Window() {
+  return gDisplay.window;
+}
+void RequestRedraw() {
+  gDisplay.redraw = true;
+}
+bool RedrawPending() {
+  return gDisplay.window && gDisplay.redraw;
+}
+std::uint64_t PresentCount() {
+  return gDisplay.presents;
+}
+
+void ToggleFullScreen() {
+  Display& d = gDisplay;
+  if (!d.window) return;
+  const bool wanted = !d.fullScreen;
+  if (SDL_SetWindowFullscreen(d.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    d.fullScreen = wanted;
+  d.redraw = true;
+}
+
+void PresentIfChanged() {
+  Display& d = gDisplay;
+  if (!d.window || !gfx::GraphActive()) return;
+  const std::uint8_t* pixels = gfx::PagePixels(gfx::GetVisualPage());
+  if (!pixels) return;
+  // The game redraws the same pixels often; only a real change is shown.
+  if (!d.redraw && std::memcmp(pixels, d.shown.data(), kPixels) == 0) return;
+  std::memcpy(d.shown.data(), pixels, kPixels);
+  d.redraw = false;
+  ConvertPage(pixels);
+  Render();
+}
+
+void MapToScreen(int windowX, int windowY, int* x, int* y) {
+  const SDL_Rect r = WindowPicture();
+  const long long sx = static_cast<long long>(windowX - r.x) * gfx::kWidth / r.w;
+  const long long sy = static_cast<long long>(windowY - r.y) * gfx::kHeight / r.h;
+  *x = static_cast<int>(std::clamp<long long>(sx, 0, gfx::kWidth - 1));
+  *y = static_cast<int>(std::clamp<long long>(sy, 0, gfx::kHeight - 1));
+}
+
+void MapToWindow(int x, int y, int* windowX, int* windowY) {
+  const SDL_Rect r = WindowPicture();
+  // The middle of the screen pixel, so that mapping back gives the same pixel.
+  *windowX = r.x + static_cast<int>((2LL * x + 1) * r.w / (2 * gfx::kWidth));
+  *windowY = r.y + static_cast<int>((2LL * y + 1) * r.h / (2 * gfx::kHeight));
+}
+
+}  // namespace sdlfw

@@ -1,0 +1,209 @@
+// Events, waiting and the keyboard buffer.
+//
+// Everything runs on the game's thread: each input poll, wait and delay runs the due timer
+// ticks, takes in what SDL has queued and shows a changed screen. Waiting blocks in SDL
+// until an event arrives or the next tick is due, so the process sleeps while the game waits.
+#include <algorithm>
+#include <cstring>
+#include <deque>
+
+#include "platform/core/backend.h"
+#include "platform/keyboard.h"
+#include "platform/program.h"
+#include "sdl_internal.h"
+
+namespace sdlfw {
+namespace {
+
+constexpr std::size_t kBufferCodes = 64;       // the codes the keyboard buffer holds
+constexpr std::uint64_t kPollBlockUs = 20000;  // how long an empty poll in a run may sleep
+constexpr int kDegreeSign = 248;               // the PC character set's degree sign
+
+struct PendingCode {
+  char code;
+  std::uint64_t serial;  // order of arrival
+};
+
+struct Keyboard {
+  std::deque<PendingCode> buffer;
+  std::uint64_t serial = 0;
+  bool dropText = false;  // the key just pressed was translated; its text is not wanted
+  bool closeAsked = false;
+  std::uint64_t closeSerial = 0;  // the ALT-Q that the window's close button sent
+  int emptyPolls = 0;
+};
+Keyboard gKeys;
+
+void PushCodes(int code) {
+  const std::size_t needed = code >= kExtended ? 2 : 1;
+  // A full buffer drops the key whole, as the PC's did: an extended key's two codes stay
+  // together.
+  if (gKeys.buffer.size() + needed > kBufferCodes) return;
+  if (code >= kExtended) {
+    gKeys.buffer.push_back({0, ++gKeys.serial});
+    code -= kExtended;
+  }
+  gKeys.buffer.push_back({static_cast<char>(code), ++gKeys.serial});
+}
+
+void OnKeyDown(const SDL_Keysym& key) {
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  if (enter && (key.mod & KMOD_ALT)) {
+    ToggleFullScreen();
+    gKeys.dropText = true;
+    return;
+  }
+  const KeyOutcome out = TranslateKey(key.sym, key.mod);
+  gKeys.dropText = out.kind != KeyOutcome::kText;
+  if (out.kind == KeyOutcome::kCode) PushCodes(out.code);
+}
+
+// Text input gives the characters of the keys that type them, layout and SHIFT applied.
+void OnText(const char* text) {
+  if (gKeys.dropText) return;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    if (*p >= 32 && *p < 127) {
+      PushCodes(*p);
+    } else if (p[0] == 0xC2 && p[1] == 0xB0) {  // U+00B0 DEGREE SIGN
+      PushCodes(kDegreeSign);
+      ++p;
+    }
+  }
+}
+
+// The first close asks the game to quit, as ALT-Q does; a second one, while that question
+// is still open, ends the program at once.
+void OnClose() {
+  if (gKeys.closeAsked) program::Exit(0);
+  gKeys.closeAsked = true;
+  // The request must get through even when the buffer is full.
+  gKeys.buffer.push_back({0, ++gKeys.serial});
+  gKeys.buffer.push_back({static_cast<char>(kbd::kAltQ), ++gKeys.serial});
+  gKeys.closeSerial = gKeys.serial;
+}
+
+void OnWindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      RequestRedraw();
+      break;
+    default:
+      break;
+  }
+}
+
+char PopCode() {
+  const PendingCode key = gKeys.buffer.front();
+  gKeys.buffer.pop_front();
+  // A key typed after the close request answers the game's question: the next close asks
+  // again instead of ending the program.
+  if (gKeys.closeAsked && key.serial > gKeys.closeSerial) gKeys.closeAsked = false;
+  return key.code;
+}
+
+}  // namespace
+
+void HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      OnClose();
+      break;
+    case SDL_KEYDOWN:
+      OnKeyDown(event.key.keysym);
+      break;
+    case SDL_TEXTINPUT:
+      OnText(event.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      HandleMouseEvent(event);
+      break;
+    case SDL_WINDOWEVENT:
+      OnWindowEvent(event.window);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      RequestRedraw();
+      break;
+    default:
+      break;
+  }
+}
+
+void TakeInput() {
+  backend::RunDueTicks(NowUs() / 1000);
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  PauseAudioWhenIdle();
+  if (RedrawPending()) PresentIfChanged();
+}
+
+void Service() {
+  TakeInput();
+  PresentIfChanged();
+}
+
+void WaitUntil(std::uint64_t deadlineUs) {
+  const std::uint64_t now = NowUs();
+  const std::uint64_t until = std::min(deadlineUs, backend::NextTickMs() * 1000);
+  if (until <= now) return;
+  const int timeoutMs = static_cast<int>(std::min<std::uint64_t>((until - now + 999) / 1000, 1000));
+  if (!DisplayOpen()) {
+    SDL_Delay(static_cast<Uint32>(timeoutMs));  // no window, no input to wake for
+    return;
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeoutMs)) HandleEvent(event);
+}
+
+void EmptyPoll() {
+  if (gKeys.emptyPolls++ == 0) return;
+  WaitUntil(NowUs() + kPollBlockUs);
+  TakeInput();
+}
+
+void PollFoundSomething() {
+  gKeys.emptyPolls = 0;
+}
+
+}  // namespace sdlfw
+
+namespace kbd {
+
+bool KeyPressed() {
+  sdlfw::Service();
+  if (sdlfw::gKeys.buffer.empty()) sdlfw::EmptyPoll();
+  if (sdlfw::gKeys.buffer.empty()) return false;
+  sdlfw::PollFoundSomething();
+  return true;
+}
+
+char ReadKey() {
+  sdlfw::Service();
+  while (sdlfw::gKeys.buffer.empty()) {
+    sdlfw::WaitUntil(UINT64_MAX);
+    sdlfw::TakeInput();
+  }
+  sdlfw::PollFoundSomething();
+  return sdlfw::PopCode();
+}
+
+int DiscardKeys(char* last) {
+  // Takes in what was typed so far, but is no wait: no ticks, no presenting.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) sdlfw::HandleEvent(event);
+  int count = 0;
+  while (!sdlfw::gKeys.buffer.empty()) {
+    const char code = sdlfw::gKeys.buffer.front().code;
+    sdlfw::gKeys.buffer.pop_front();
+    if (last) *last = code;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace kbd

@@ -1,0 +1,61 @@
+// The program's life under SDL: start-up, the text screen (standard output) and the end.
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/core/backend.h"
+#include "platform/graphics.h"
+#include "platform/program.h"
+#include "sdl_internal.h"
+
+namespace {
+
+std::vector<void (*)()> gExitHandlers;
+
+}  // namespace
+
+namespace program {
+
+int Init(int, char**) {
+  // Ctrl-C in the terminal ends the program as usual; only the window's close asks first.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The window class names the desktop entry (StartupWMClass=finwater) whatever the
+  // program file is called; SDL takes it from the environment, which the user may override.
+  setenv("SDL_VIDEO_X11_WMCLASS", "finwater", 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "finwater", 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Finwater");
+  // Only events here; video comes with the window, audio with the speaker.
+  SDL_Init(SDL_INIT_EVENTS);
+  backend::ResetTicks(clk::MonotonicMs());
+  backend::SetDisplayHooks(
+      {[] { return static_cast<int>(gfx::kVga); }, sdlfw::OpenDisplay, sdlfw::CloseDisplay});
+  sdlfw::OpenAudio();
+  return -1;
+}
+
+void WriteTextLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void Exit(int code) {
+  while (!gExitHandlers.empty()) {
+    void (*handler)() = gExitHandlers.back();
+    gExitHandlers.pop_back();  // a handler that ends the program again is not run twice
+    handler();
+  }
+  sdlfw::CloseAudio();
+  sdlfw::CloseDisplay();
+  SDL_Quit();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+void AtExit(void (*handler)()) {
+  gExitHandlers.push_back(handler);
+}
+
+}  // namespace program

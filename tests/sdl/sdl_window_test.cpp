@@ -1,0 +1,169 @@
+#include "platform/clock.h"
+#include "platform/mouse.h"
+#include "platform/speaker.h"
+#include "sdl_fixture.h"
+
+namespace {
+
+// Lets the backend take in pushed events and present, as a game poll does.
+void Poll() {
+  kbd::KeyPressed();
+}
+
+TEST_F(SdlBackend, PresentsOnlyWhenTheVisualPageChanged) {
+  Poll();
+  const std::uint64_t start = sdlfw::PresentCount();
+  Poll();
+  Poll();
+  EXPECT_EQ(sdlfw::PresentCount(), start) << "nothing changed";
+
+  gfx::PutPixel(10, 10, 14);
+  Poll();
+  EXPECT_EQ(sdlfw::PresentCount(), start + 1);
+  gfx::PutPixel(10, 10, 14);  // the same pixel drawn again
+  Poll();
+  EXPECT_EQ(sdlfw::PresentCount(), start + 1);
+
+  gfx::SetActivePage(1);  // drawing on the hidden page shows nothing
+  gfx::SetColor(4);
+  gfx::Bar(0, 0, 100, 100);
+  Poll();
+  EXPECT_EQ(sdlfw::PresentCount(), start + 1);
+  gfx::SetVisualPage(1);
+  Poll();
+  EXPECT_EQ(sdlfw::PresentCount(), start + 2);
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  Poll();
+  EXPECT_EQ(sdlfw::PresentCount(), start + 3) << "an uncovered window is drawn again";
+  gfx::SetVisualPage(0);
+  gfx::SetActivePage(0);
+}
+
+void PushMotion(int screenX, int screenY) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  sdlfw::MapToWindow(screenX, screenY, &e.motion.x, &e.motion.y);
+  SDL_PushEvent(&e);
+}
+
+void PushWindowMotion(int windowX, int windowY) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = windowX;
+  e.motion.y = windowY;
+  SDL_PushEvent(&e);
+}
+
+void PushButton(Uint8 button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+struct MouseReading {
+  int buttons, x, y;
+  bool operator==(const MouseReading&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const MouseReading& m) {
+  return out << "{buttons " << m.buttons << ", " << m.x << ", " << m.y << "}";
+}
+
+MouseReading ReadMouse() {
+  MouseReading m{};
+  mouse::Read(&m.buttons, &m.x, &m.y);
+  return m;
+}
+
+TEST_F(SdlBackend, MouseInScreenPixelsWithinItsRange) {
+  ASSERT_TRUE(mouse::Reset());
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 320, 175}));
+  PushMotion(115, 16);
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 115, 16}));
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sdlfw::Window(), &w, &h);
+  PushWindowMotion(w - 1, h - 1);
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 639, 349}));
+
+  mouse::SetRange(0, 628, 0, 334);  // the game keeps its whole pointer on the screen
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 628, 334}));
+  PushWindowMotion(0, 0);
+  PushButton(SDL_BUTTON_LEFT, true);
+  EXPECT_EQ(ReadMouse(), (MouseReading{mouse::kLeft, 0, 0}));
+  PushButton(SDL_BUTTON_RIGHT, true);
+  PushButton(SDL_BUTTON_MIDDLE, true);
+  EXPECT_EQ(ReadMouse(), (MouseReading{mouse::kLeft | mouse::kRight | mouse::kMiddle, 0, 0}));
+  PushButton(SDL_BUTTON_LEFT, false);
+  PushButton(SDL_BUTTON_MIDDLE, false);
+  EXPECT_EQ(ReadMouse(), (MouseReading{mouse::kRight, 0, 0}));
+  PushButton(SDL_BUTTON_RIGHT, false);
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 0, 0}));
+
+  mouse::SetRange(200, 100, 50, 60);  // given the wrong way round
+  mouse::SetPosition(500, 10);
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 200, 50}));
+}
+
+TEST_F(SdlBackend, AQuickClickBetweenTwoReadsIsSeen) {
+  ASSERT_TRUE(mouse::Reset());
+  PushMotion(300, 200);
+  PushButton(SDL_BUTTON_LEFT, true);
+  PushButton(SDL_BUTTON_LEFT, false);
+  EXPECT_EQ(ReadMouse(), (MouseReading{mouse::kLeft, 300, 200}));
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 300, 200}));
+}
+
+TEST_F(SdlBackend, AClickTheGameDoesNotLookAtIsLost) {
+  ASSERT_TRUE(mouse::Reset());
+  PushMotion(300, 200);
+  ReadMouse();
+  PushButton(SDL_BUTTON_LEFT, true);
+  PushButton(SDL_BUTTON_LEFT, false);
+  kbd::KeyPressed();  // taken in while the game reads only the keyboard
+  clk::Delay(2100);
+  EXPECT_EQ(ReadMouse(), (MouseReading{0, 300, 200}));
+}
+
+int gTicks = 0;
+void CountTick() {
+  ++gTicks;
+}
+
+TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
+  speaker::InstallTickHandler(CountTick);
+  Poll();  // the ticks owed since start-up run now
+  gTicks = 0;
+  std::uint64_t start = clk::MonotonicMs();
+  clk::Delay(550);
+  std::uint64_t took = clk::MonotonicMs() - start;
+  EXPECT_GE(took, 550u);
+  EXPECT_LE(took, 600u);
+  EXPECT_NEAR(gTicks, 10, 1);  // 18.2 a second
+
+  start = clk::MonotonicMs();
+  for (int i = 0; i < 40; ++i) clk::Delay(10);
+  took = clk::MonotonicMs() - start;
+  EXPECT_GE(took, 399u);
+  EXPECT_LE(took, 425u) << "a run of delays lasts its sum";
+  speaker::RemoveTickHandler();
+}
+
+TEST_F(SdlBackend, NoWindowIsAGraphicsInitialisationFailure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the audio thread runs
+  EXPECT_EXIT(
+      {
+        gfx::CloseGraph();
+        setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+        gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
+        const int result = gfx::GraphResult();
+        std::exit(result == gfx::kGrNotDetected && !gfx::GraphActive() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
