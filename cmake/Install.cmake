@@ -1,0 +1,30 @@
+# cmake --install: the launcher as bin/finwater, the SDL game behind it in
+# libexec/finwater/finwater, the headless programs and fwdoc in bin, the play directory's
+# files in share/finwater, the desktop entry, the icons and the manual pages. Every
+# destination is relative to the prefix, and DESTDIR is honoured.
+include(GNUInstallDirs)
+add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)
+
+install(TARGETS finwater RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/finwater)
+install(PROGRAMS ${FW_LAUNCHER} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS finwater-headless fwdoc fwdoc-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Every data file the game reads. Files a run leaves behind (a save, printer output, the
+# unpacked manual, a hidden temporary file) belong to whoever ran it and are never shipped.
+install(DIRECTORY ${FW_PLAY_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/finwater
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+  REGEX "/[Ff][Ii][Nn][Ww][Tt][Rr]\\.([Ss][Aa][Vv]|[Dd][Oo][Cc])$" EXCLUDE
+  REGEX "/[Pp][Rr][Ii][Nn][Tt][Ee][Rr]\\.[Tt][Xx][Tt]$" EXCLUDE
+  REGEX "/\\.[^/]*$" EXCLUDE)
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/finwater.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size IN LISTS FW_ICON_SIZES)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}/finwater.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+install(FILES ${PROJECT_SOURCE_DIR}/docs/man/finwater.6 ${PROJECT_SOURCE_DIR}/docs/man/fwdoc.6
+  ${PROJECT_SOURCE_DIR}/docs/man/finwater-headless.6
+  ${PROJECT_SOURCE_DIR}/docs/man/fwdoc-headless.6
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

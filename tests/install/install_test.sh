@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks what a player gets: the layout, the
+# desktop entry, and the launcher's play directory on a first run and after an upgrade.
+#   install_test.sh CMAKE BUILD_DIR PLAY_DIR WORK_DIR
+set -euo pipefail
+cmake=$1 build=$2 play=$3 work=$4
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+root=$work/root
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log"
+usr=$root/usr
+
+# --- layout -----------------------------------------------------------------------------
+# path, then x (an executable) or f (a plain file)
+layout=(
+  "bin/finwater x" "bin/finwater-headless x" "bin/fwdoc x" "bin/fwdoc-headless x"
+  "libexec/finwater/finwater x"
+  "share/applications/finwater.desktop f"
+  "share/icons/hicolor/16x16/apps/finwater.png f"
+  "share/icons/hicolor/64x64/apps/finwater.png f"
+  "share/icons/hicolor/128x128/apps/finwater.png f"
+  "share/man/man6/finwater.6 f" "share/man/man6/fwdoc.6 f"
+  "share/man/man6/finwater-headless.6 f" "share/man/man6/fwdoc-headless.6 f"
+)
+for entry in "${layout[@]}"; do
+  read -r path kind <<<"$entry"
+  if [ ! -f "$usr/$path" ]; then
+    fail "$path is not installed"
+  elif [ "$kind" = x ] && [ ! -x "$usr/$path" ]; then
+    fail "$path is not executable"
+  fi
+done
+head -c 2 "$usr/bin/finwater" | grep -q '#!' || fail "bin/finwater is not the launcher script"
+head -c 4 "$usr/libexec/finwater/finwater" | grep -q ELF || fail "libexec game is not a program"
+
+# Every file of the play directory, unchanged, and nothing else.
+(cd "$play" && ls) >"$work/play.list"
+(cd "$usr/share/finwater" && ls) >"$work/share.list"
+diff -u "$work/play.list" "$work/share.list" || fail "share/finwater differs from the play directory"
+for f in "$play"/*; do
+  cmp -s "$f" "$usr/share/finwater/$(basename "$f")" || fail "$(basename "$f") installed changed"
+done
+
+# The installed tree names no place on the building machine.
+for f in "$usr/bin/finwater" "$usr/share/applications/finwater.desktop"; do
+  if grep -qF -e "$build" -e "$root" "$f"; then fail "$f names an absolute build path"; fi
+done
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$usr/share/applications/finwater.desktop" || fail "desktop entry invalid"
+else
+  echo "note: desktop-file-validate not installed, entry not validated"
+fi
+
+# --- the launcher -----------------------------------------------------------------------
+# The game is replaced by a stub that reports where and with what it was started.
+cat >"$usr/libexec/finwater/finwater" <<'STUB'
+#!/bin/sh
+pwd >"$STUB_LOG"
+echo "$@" >>"$STUB_LOG"
+exit "${STUB_EXIT:-0}"
+STUB
+export STUB_LOG=$work/stub.log
+home=$work/home
+xdg=$work/xdg
+mkdir -p "$home" "$xdg"
+
+launch() {  # runs the launcher with a scratch HOME and XDG_DATA_HOME; extra env as arguments
+  rm -f "$STUB_LOG"
+  env -u FINWATER_HOME -u FINWATER_DATA_DIR -u FINWATER_PROGRAM HOME="$home" \
+    XDG_DATA_HOME="$xdg" "$@" "$usr/bin/finwater" one two
+}
+same_tree() {  # every file of $1 is in $2, byte for byte
+  local f
+  for f in "$1"/*; do cmp -s "$f" "$2/$(basename "$f")" || return 1; done
+}
+
+# First run: the data is copied and the game starts in the play directory.
+launch || fail "first run failed"
+dir=$xdg/finwater
+same_tree "$usr/share/finwater" "$dir" || fail "first run did not copy every data file"
+[ "$(sed -n 1p "$STUB_LOG")" = "$dir" ] || fail "game not started in $dir"
+[ "$(sed -n 2p "$STUB_LOG")" = "one two" ] || fail "arguments not passed on"
+
+# The player's files, one of them in another case, as the game finds them without case.
+printf 'SAVE\0\1\2' >"$dir/FINWTR.SAV"
+printf 'MY FISH\r\n' >"$dir/bigfish.txt"
+printf 'MY STRINGER\r\n' >"$dir/BigStr.txt"
+printf 'PRINTED\r\n' >"$dir/PRINTER.TXT"
+mkdir "$work/kept"
+cp -p "$dir/FINWTR.SAV" "$dir/bigfish.txt" "$dir/BigStr.txt" "$dir/PRINTER.TXT" "$work/kept/"
+
+# An upgrade: a changed lake, a new lake, and shipped files with the player's names.
+share=$usr/share/finwater
+lake=$(basename "$(ls "$share"/*.map | head -n 1)")
+printf 'changed\r\n' >>"$share/$lake"
+printf 'new lake\r\n' >"$share/zzupgrade.map"
+for f in FINWTR.SAV BigFish.txt BigStr.txt PRINTER.TXT; do printf 'SHIPPED\r\n' >"$share/$f"; done
+
+launch || fail "run after the upgrade failed"
+cmp -s "$share/$lake" "$dir/$lake" || fail "changed data file $lake not brought in"
+cmp -s "$share/zzupgrade.map" "$dir/zzupgrade.map" || fail "new data file not brought in"
+for f in "$work/kept"/*; do
+  cmp -s "$f" "$dir/$(basename "$f")" || fail "player's $(basename "$f") was not kept"
+done
+[ ! -e "$dir/BigFish.txt" ] || fail "a second Big Fish roll appeared beside bigfish.txt"
+ls -A "$dir" | grep -q '\.new\.' && fail "a temporary copy was left behind"
+
+# A player file that is missing is supplied from the data.
+rm "$dir/BigStr.txt"
+launch || fail "run without BigStr.txt failed"
+cmp -s "$share/BigStr.txt" "$dir/BigStr.txt" || fail "missing BigStr.txt not supplied"
+
+# Where the play directory is: XDG_DATA_HOME when absolute, else ~/.local/share.
+for value in "" "relative/path"; do
+  launch XDG_DATA_HOME="$value" || fail "run with XDG_DATA_HOME='$value' failed"
+  [ "$(sed -n 1p "$STUB_LOG")" = "$home/.local/share/finwater" ] ||
+    fail "XDG_DATA_HOME='$value' did not fall back to ~/.local/share/finwater"
+done
+
+# The game's exit code is the launcher's.
+rc=0
+launch STUB_EXIT=3 || rc=$?
+[ "$rc" = 3 ] || fail "exit code 3 of the game came back as $rc"
+
+# The installed tree still works when moved, and through a link to the launcher.
+mv "$root/usr" "$root/opt"
+ln -s "$root/opt/bin/finwater" "$work/finwater-link"
+rm -f "$STUB_LOG"
+env HOME="$home" XDG_DATA_HOME="$work/moved" "$work/finwater-link" ||
+  fail "moved installation failed"
+[ "$(sed -n 1p "$STUB_LOG" 2>/dev/null)" = "$work/moved/finwater" ] ||
+  fail "moved installation did not start the game"
+
+# Without its data the launcher refuses to start the game.
+mv "$root/opt/share/finwater" "$root/opt/share/finwater.away"
+rm -f "$STUB_LOG"
+rc=0
+env HOME="$home" XDG_DATA_HOME="$work/nodata" "$root/opt/bin/finwater" 2>"$work/err" || rc=$?
+[ "$rc" = 1 ] && [ ! -e "$STUB_LOG" ] && grep -q "no game data" "$work/err" ||
+  fail "missing data: exit code $rc, game started: $([ -e "$STUB_LOG" ] && echo yes || echo no)"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "install layout and launcher: all checks passed"
