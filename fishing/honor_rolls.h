@@ -13,3 +13,7 @@ void SaveHonorRolls();
 void ShowHonorRolls();
 // The weight an entry's weightText reads as (0 when it reads as no number).
 double EntryWeight(const HonorEntry& entry);
+// True when `weight` beats an admission weight. Both are weights the game shows with two
+// decimals, so they are compared in hundredths of a pound: sums such as 1.1 + 2.2 must not
+// beat a recorded 3.30 by a rounding error.
+bool EarnsRecord(double weight, double admission);

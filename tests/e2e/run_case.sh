@@ -11,6 +11,8 @@
 #   #! stdout-has TEXT     standard output must hold this line exactly (blanks count)
 #   #! same-shot A B       shots A and B of the run must be identical pictures
 #   #! golden-shot A       shot A must equal golden/NAME.A.png
+#   #! put FILE            copy tests/e2e/fixtures/FILE into the run directory first
+#   #! golden-file FILE    the run directory's FILE afterwards must equal golden/NAME.FILE
 # Every case compares its text log, sound log and standard output with golden/NAME.text,
 # golden/NAME.sound and golden/NAME.stdout. On a difference the new output is written
 # beside the golden as NAME-actual.text (and so on). With FW_REFRESH_GOLDENS=1 the goldens
@@ -40,6 +42,11 @@ if [ "$(directive dir)" != "empty" ]; then
   fi
   cp -r "$play/." "$run/dir/"
 fi
+fixtures="$(dirname "$case_file")/../fixtures"
+while read -r file; do
+  [ -n "$file" ] || continue
+  cp "$fixtures/$file" "$run/dir/" || fail "no fixture $fixtures/$file"
+done < <(directive put)
 
 read -r -a extra <<<"$(directive args | tr '\n' ' ')"
 (cd "$run/dir" && "$game" --script "$case_file" --shots "$run/shots" \
@@ -86,6 +93,14 @@ compare() {  # compare ACTUAL GOLDEN
 }
 
 for log in text sound stdout; do compare "$run/$log" "$golden/$name.$log"; done
+while read -r file; do
+  [ -n "$file" ] || continue
+  if [ -f "$run/dir/$file" ]; then
+    compare "$run/dir/$file" "$golden/$name.$file"
+  else
+    fail "the run left no file $file"
+  fi
+done < <(directive golden-file)
 while read -r shot; do
   [ -n "$shot" ] || continue
   if [ -f "$run/shots/$shot.png" ]; then
