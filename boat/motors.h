@@ -10,3 +10,9 @@ void SetSpeedByMouse(int speed);  // 1..5
 void ConsumeEnergy();
 void CheckWaterInlet();
 bool PropulsionInUse();  // outboard, trolling motor or paddle
+// A step's costs, for the step routine: the trolling motor's seconds (45, or 120 when the
+// prop chokes on a weed cell), and the outboard's gallons and seconds at a speed (0 outside
+// 1..5).
+int TrollingStepSeconds();
+double GasPerStepAtSpeed(int speed);
+int OutboardStepSeconds(int speed);

@@ -5,3 +5,13 @@ void DrawCommandPanel();
 void RefreshPanelAndStatusBar();
 void DrawHotkeyLetters();
 void DrawSpeedBoxes();
+
+// The items whose rows light up yellow while in use.
+enum class PanelItem { kLifeJacket, kAnchor, kTrollMotor, kPaddle };
+// Fills one item's area yellow when in use and light grey when not, writes its text again in
+// black and redraws the red letters the fill covered.
+void DrawPanelItem(PanelItem item, bool inUse);
+// Row 4 with no speed lit: the outboard is off.
+void ClearSpeedBoxes();
+// The aerator's ON and OFF boxes, one of them yellow.
+void DrawAeratorSwitch();
