@@ -58,9 +58,15 @@ TEST_F(ContourMap, ShowsTheLakeByDepthUntilAKeyAndCostsFifteenSeconds) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->colour, 15);
   EXPECT_NE(FindText("Press any key to continue..."), nullptr);
-  // The key that ended the map is thrown away, and the screen is as it was.
+  // The key that ended the map is thrown away, and the screen is as it was but for the
+  // TIME field the charge redraws.
   EXPECT_EQ(gs.lastKey, 0);
-  EXPECT_EQ(Page(), before_);
+  const auto after = Page();
+  for (int y = 0; y < gfx::kHeight; ++y)
+    for (int x = 0; x < gfx::kWidth; ++x) {
+      if (y <= 15 && x >= 153 && x <= 207) continue;  // the TIME field
+      ASSERT_EQ(PixelOf(after, x, y), PixelOf(before_, x, y)) << x << "," << y;
+    }
   EXPECT_EQ(gfx::GetViewSettings().x1, 0);
   EXPECT_EQ(gs.elapsedSeconds, 15);
 }

@@ -149,6 +149,11 @@ using DayStartTest = ScriptedScreen;
 
 // The day's values at the first key of a day, from a state left over from a busy day.
 TEST_F(DayStartTest, SetsTheDaysValues) {
+  // Open water 10 feet deep everywhere, so the day's first step meets no hazard.
+  for (int r = 0; r < 30; ++r) gs.lakeRows[r + 1] = std::string(75, 'R');
+  gs.depth.cells.fill(10);
+  gs.weighInColumn = 5;
+  gs.weighInRow = 5;
   gs.points = 75;
   gs.dollarsOwed = 40;
   gs.gasGallons = 2.5;
