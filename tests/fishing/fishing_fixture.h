@@ -1,0 +1,129 @@
+// The fishing tests' fixture: a scratch directory as the current directory, the graphics
+// kit, a headless harness typing a script, every drawn text recorded, a small lake of open
+// water with the boat on it, and a way to find the seed that makes the generator draw what
+// a case needs.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/backend.h"
+#include "platform/graphics.h"
+#include "platform/harness/harness.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+
+// Thrown when the script is used up while the game still waits: the game asked for more
+// input than the case expected.
+struct ScriptUsedUp {};
+
+class FishingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/fw-fishing-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    std::filesystem::current_path(dir_);
+    if (!gfx::GraphActive()) {
+      backend::SetDisplayHooks({});
+      gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
+    }
+    gfx::ClearDevice();
+    gs = GameState{};
+    gs.soundOn = false;
+    gs.skillLevel = '1';
+    OpenWater();
+    PlaceBoat(10, 10);
+    SetRandomSeed(1);
+    Type("");
+  }
+  void TearDown() override {
+    gfx::SetTextObserver(nullptr);
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Replaces the script; keys arrive as a person types them while the game waits.
+  void Type(const std::string& script) {
+    auto parsed = harness::ParseScript(script, harness::ScriptForm::kKeys);
+    ASSERT_FALSE(parsed.error.has_value()) << script;
+    harness::Actions actions;
+    actions.shot = [](const std::string&) { return true; };
+    actions.endRun = [](int) { throw ScriptUsedUp{}; };
+    actions.warn = [](const std::string&) {};
+    backend::ResetTicks(0);
+    harness_ = std::make_unique<harness::Harness>(std::move(parsed.events), actions);
+    harness::Install(harness_.get());
+    texts.clear();
+    gfx::SetTextObserver([this](std::string_view, int, int, int, std::string_view text) {
+      texts.emplace_back(text);
+    });
+  }
+
+  // The whole lake open water 10 feet deep, without fish.
+  static void OpenWater() {
+    for (int r = 1; r <= kLakeRows; ++r) gs.lakeRows[r] = std::string(kLakeColumns, 'R');
+    for (int c = 0; c < kLakeColumns; ++c)
+      for (int r = 0; r < kLakeRows; ++r) gs.depth.at(c, r) = 10;
+  }
+  static void SetCell(int c, int r, char mapChar, int depth) {
+    std::string row = gs.lakeRows[r + 1];
+    row[static_cast<std::size_t>(c)] = mapChar;
+    gs.lakeRows[r + 1] = row;
+    gs.depth.at(c, r) = static_cast<std::uint8_t>(depth);
+  }
+  static void PlaceBoat(int c, int r) {
+    gs.boatColumn = static_cast<std::int16_t>(c);
+    gs.boatRow = static_cast<std::int16_t>(r);
+    gs.castOriginX = static_cast<std::int16_t>(OriginX());
+    gs.castOriginY = static_cast<std::int16_t>(OriginY());
+  }
+  static int OriginX() { return 16 * (gs.boatColumn - gs.viewColumn + 7) + 8; }
+  static int OriginY() { return 16 * (gs.boatRow - gs.viewRow + 1) + 8; }
+  // Screen pixel of the centre of a map cell in the current view.
+  static int CentreX(int c) { return 16 * (c - gs.viewColumn + 7) + 8; }
+  static int CentreY(int r) { return 16 * (r - gs.viewRow + 1) + 8; }
+
+  // A rod in hand with a bait tied on: drawer, lure and colour numbers.
+  static void Rig(int rod, int drawer, int lure, int colour = 1) {
+    gs.selectedRod = static_cast<std::int16_t>(rod);
+    gs.rodText = "Spin Rod, 6 lb line, ";
+    gs.currentDrawer = static_cast<std::int16_t>(drawer);
+    gs.currentLure = static_cast<std::int16_t>(lure);
+    gs.currentColour = static_cast<std::int16_t>(colour);
+    gs.lureName = "Some Lure";
+  }
+
+  // Seeds the generator with the first seed for which `draws` returns true (it is run right
+  // after seeding and should make the same draws as the code under test).
+  static void SeedFor(const std::function<bool()>& draws) {
+    for (std::uint32_t seed = 1; seed < 5000000; ++seed) {
+      SetRandomSeed(seed);
+      if (draws()) {
+        SetRandomSeed(seed);
+        return;
+      }
+    }
+    FAIL() << "no seed gives these draws";
+  }
+
+  bool Shown(const std::string& text) const {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+
+  std::vector<std::string> texts;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path dir_;
+  std::unique_ptr<harness::Harness> harness_;
+};
