@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boat/anchor.h"
 #include "fishing/honor_rolls.h"
 #include "fishing/live_well.h"
 #include "fishing/printing.h"
@@ -175,6 +176,7 @@ void WeighIn() {
     gs.lastKey = 0;
     return;
   }
+  if (RefuseDisqualifiedWeighIn()) return;  // a citation's disqualification bars the day
   gs.msgWaitKey = true;
   ShowMessageLines({"Are you sure you want to WEIGH IN now? <Y/N>"});
   DropScanCode();

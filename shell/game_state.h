@@ -277,6 +277,9 @@ struct GameState {
   std::int16_t mouseX = 0;  // x just read from the mouse driver [start: 0]
   std::int16_t mouseY = 0;  // y just read from the mouse driver [start: 0]
   gfx::Image pointerSave{};  // screen area saved under the pointer (12 x 16)
+  // Not one of the record's fields: saved in the first spare byte after them
+  // (kDisqualifiedOffset), so save files keep their size and older ones read as false.
+  bool disqualified = false;  // a citation has barred the day's weigh-in
 };
 
 // The one game state of the run.

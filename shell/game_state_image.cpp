@@ -156,6 +156,7 @@ std::vector<std::uint8_t> SaveImage(const GameState& state) {
   Writer writer{out};
   VisitGameStateFields(state, writer);
   out.resize(kSaveImageSize, 0);
+  out[kDisqualifiedOffset] = state.disqualified ? 1 : 0;
   return out;
 }
 
@@ -164,6 +165,7 @@ bool LoadImage(const std::vector<std::uint8_t>& image, GameState* state) {
   GameState loaded = *state;  // pointer fields keep the current run's buffers
   Reader reader{image};
   VisitGameStateFields(loaded, reader);
+  loaded.disqualified = image[kDisqualifiedOffset] != 0;
   *state = std::move(loaded);
   return true;
 }

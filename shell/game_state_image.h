@@ -12,6 +12,9 @@
 #include "shell/game_state.h"
 
 constexpr std::size_t kSaveImageSize = 58723;
+// The first spare byte after the last field holds GameState::disqualified (1 or 0); the
+// fields end at byte 46618, and files written before the flag hold 0 there.
+constexpr std::size_t kDisqualifiedOffset = 46618;
 
 // Six-byte real: byte 0 the exponent with bias 129 (0: the value 0), bytes 1..5 a 39-bit
 // mantissa with an implied leading 1, least significant byte first, the sign in the top

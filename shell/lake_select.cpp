@@ -8,6 +8,7 @@
 #include "fishing/honor_rolls.h"
 #include "lake/lake_file.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 #include "shell/save_game.h"
@@ -64,11 +65,12 @@ void AskForArea() {
 bool TakeAnswer() {
   gs.choiceText = gs.inputText.str();
   if (UpperLetter(FirstCharOf(gs.choiceText)) == 'R') {
-    if (!RestoreGame()) {
-      gs.restoredGame = false;
+    gs.restoredGame = false;
+    if (!files::Exists(kSaveFileName)) {
       ShowMessageLines({"Cannot find a saved game file.....", "press any key....."});
       return false;
     }
+    if (!RestoreGame()) return false;  // a damaged file: RestoreGame has told the player
     gs.restoredGame = true;
     return true;
   }

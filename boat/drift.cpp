@@ -1,0 +1,216 @@
+// Getting stuck and getting free, and the wind drifting the boat at the PRO level.
+#include "boat/drift.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "boat/day_clock.h"
+#include "boat/motors.h"
+#include "boat/movement.h"
+#include "lake/lake_file.h"
+#include "lake/map_chars.h"
+#include "lake/map_window.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "ui/draw.h"
+#include "ui/message_box.h"
+#include "ui/pointer.h"
+
+namespace {
+
+constexpr int kLastViewColumn = kLakeColumns - 33;  // 42
+constexpr int kLastViewRow = kLakeRows - 20;        // 10
+
+char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The direction key of each heading 'a'..'h', and the key of the way back.
+constexpr char kHeadingKeys[] = "WEDCXZAQ";
+
+char KeyOfHeading(char heading) {
+  if (heading < 'a' || heading > 'h') return 0;
+  return kHeadingKeys[heading - 'a'];
+}
+
+char OppositeKey(char key) {
+  for (int i = 0; i < 8; ++i) {
+    if (kHeadingKeys[i] == key) return kHeadingKeys[(i + 4) % 8];
+  }
+  return 0;
+}
+
+struct Offset {
+  int dc, dr;
+};
+
+// The rescuers look east, west, north, south, then the diagonals.
+constexpr Offset kRescueOrder[] = {{1, 0},  {-1, 0},  {0, -1}, {0, 1},
+                                   {1, -1}, {-1, -1}, {1, 1},  {-1, 1}};
+
+// Downwind of a wind from north, north-east, ... north-west (windDirection 1..8).
+constexpr Offset kDownwind[] = {{0, 1},  {-1, 1}, {-1, 0}, {-1, -1},
+                                {0, -1}, {1, -1}, {1, 0},  {1, 1}};
+
+int Clamp(int v, int lo, int hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+
+// Drift and the rescue move the boat past the view's edge handling; when the boat has left
+// the visible window the view is brought back over it.
+void KeepBoatInView() {
+  int column = gs.viewColumn;
+  int row = gs.viewRow;
+  if (gs.boatColumn < column) column = gs.boatColumn;
+  if (gs.boatColumn > column + 32) column = gs.boatColumn - 32;
+  if (gs.boatRow < row) row = gs.boatRow;
+  if (gs.boatRow > row + 19) row = gs.boatRow - 19;
+  column = Clamp(column, 0, kLastViewColumn);
+  row = Clamp(row, 0, kLastViewRow);
+  if (column == gs.viewColumn && row == gs.viewRow) return;
+  gs.viewColumn = static_cast<std::int16_t>(column);
+  gs.viewRow = static_cast<std::int16_t>(row);
+  DrawMapWindow(column, row);
+}
+
+void PutBoatAt(int column, int row) {
+  RedrawBoatCell();
+  gs.boatColumn = static_cast<std::int16_t>(column);
+  gs.boatRow = static_cast<std::int16_t>(row);
+  KeepBoatInView();
+}
+
+int BoatCentreX() {
+  return (gs.boatColumn - gs.viewColumn + 7) * 16 + 8;
+}
+int BoatCentreY() {
+  return (gs.boatRow - gs.viewRow + 1) * 16 + 8;
+}
+
+// The line is only taken off when it is on the screen: at the start of cast mode there is
+// none, and drawing it by exclusive-or would leave one behind.
+void EraseCastLine() {
+  HidePointer();
+  if (gs.castLineDrawn) XorLine(BoatCentreX(), BoatCentreY(), gs.castCursorX, gs.castCursorY, 15);
+  gs.castLineDrawn = false;
+  if (gs.castModeActive) EraseCastCursor();
+  ShowPointer();
+}
+
+void PlaceCursorAboveBoat() {
+  gs.castCursorX = static_cast<std::int16_t>(BoatCentreX());
+  gs.castCursorY = static_cast<std::int16_t>((gs.boatRow - gs.viewRow) * 16 + 8);
+  if (gs.castModeActive) DrawCastCursor();
+}
+
+bool DownwindCell(int* column, int* row) {
+  if (gs.windDirection < 1 || gs.windDirection > 8) return false;
+  const Offset& d = kDownwind[gs.windDirection - 1];
+  *column = gs.boatColumn + d.dc;
+  *row = gs.boatRow + d.dr;
+  return InsideLake(*column, *row);
+}
+
+}  // namespace
+
+// The boat may back out the way it came; after backing into trouble it may leave by any
+// direction key or forward. A '+' in lastMoveKey matches nothing: deliberately, such a boat
+// waits for the rescue.
+bool StuckTest(char key) {
+  const char k = UpperCase(key);
+  const char last = UpperCase(gs.lastMoveKey);
+  bool permitted = false;
+  if (k == '-') {
+    permitted = last != 0 && last == KeyOfHeading(gs.heading);
+  } else if (k == '+') {
+    permitted = last == '-' || (last != 0 && last == OppositeKey(KeyOfHeading(gs.heading)));
+  } else if (OppositeKey(k) != 0) {
+    permitted = last == '-' || last == OppositeKey(k);
+  }
+  if (permitted) gs.stuck = false;
+  return permitted;
+}
+
+void RefuseStuckMove() {
+  gs.refusedMoves = static_cast<std::int16_t>(gs.refusedMoves + 1);
+  ShowMessageLines({"You are stuck. You cannot move", "in that direction"});
+  gs.secondsLost = static_cast<std::int16_t>(gs.secondsLost + 10);
+  ChargeAndShowTime(10);
+  ConsumeEnergy();
+  if (gs.refusedMoves > 4) RescueBoat();
+}
+
+// No time and no step: the water the helpers pull the boat into does not count as a hazard.
+void RescueBoat() {
+  gs.refusedMoves = 0;
+  gs.lastMoveKey = 0;
+  ShowMessageLines({"Just when you thought you were hopelessly",
+                    "stuck, a couple of nearby fisherman assist",
+                    "you in freeing your boat! You will owe them", "a beer or two later!"});
+  for (const Offset& d : kRescueOrder) {
+    const int c = gs.boatColumn + d.dc;
+    const int r = gs.boatRow + d.dr;
+    if (!InsideLake(c, r) || !IsStartWater(MapChar(c, r))) continue;
+    HidePointer();
+    PutBoatAt(c, r);
+    DrawBoat();
+    ShowPointer();
+    gs.stuck = false;
+    gs.lastKey = 0;
+    return;
+  }
+}
+
+void CheckDrift() {
+  gs.driftedThisCheck = false;
+  if (gs.skillLevel != '2' || gs.castsSinceStep < 12) return;
+  gs.castsSinceStep = 0;
+  const int gust = Random(10) + 3;
+  int column = 0, row = 0;
+  // A boat at the map's border with the wind behind it stays where it is.
+  if (gs.anchorNotHolding && gs.windSpeed > gust && DownwindCell(&column, &row)) {
+    EraseCastLine();
+    gs.driftedThisCheck = true;
+    FlashMessage("Your boat is drifting...");
+    HidePointer();
+    PutBoatAt(column, row);
+    ShowPointer();
+    TakeStep();
+  }
+  PlaceCursorAboveBoat();
+}
+
+void XorPixel(int x, int y, int colour) {
+  gfx::PutPixel(x, y, colour ^ gfx::GetPixel(x, y));
+}
+
+void XorLine(int x1, int y1, int x2, int y2, int colour) {
+  if (std::abs(y2 - y1) < std::abs(x2 - x1)) {
+    if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+    const double slope = static_cast<double>(y2 - y1) / (x2 - x1);
+    for (int i = 0; i <= x2 - x1; ++i)
+      XorPixel(x1 + i, y1 + static_cast<int>(std::lround(i * slope)), colour);
+    return;
+  }
+  if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+  const double slope = y1 == y2 ? 0.0 : static_cast<double>(x2 - x1) / (y2 - y1);
+  for (int i = 0; i <= y2 - y1; ++i)
+    XorPixel(x1 + static_cast<int>(std::lround(i * slope)), y1 + i, colour);
+}
+
+void FlashMessage(std::string_view text) {
+  const int x2 = 8 * static_cast<int>(text.size()) + 48;
+  HidePointer();
+  gfx::Image saved;
+  SaveArea(5, 5, x2, 60, saved);
+  DrawPanel(5, 5, x2, 60, 4, 15);
+  TextAt(15, 30, 15, text);
+  clk::Delay(1000);
+  RestoreArea(5, 5, saved);
+  gs.messageLines[1].clear();
+  ShowPointer();
+}
