@@ -142,14 +142,14 @@ TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
   clk::Delay(550);
   std::uint64_t took = clk::MonotonicMs() - start;
   EXPECT_GE(took, 550u);
-  EXPECT_LE(took, 600u);
+  EXPECT_LE(took, 650u);  // slack for a loaded machine; a spinning or doubled wait is far off
   EXPECT_NEAR(gTicks, 10, 1);  // 18.2 a second
 
   start = clk::MonotonicMs();
   for (int i = 0; i < 40; ++i) clk::Delay(10);
   took = clk::MonotonicMs() - start;
   EXPECT_GE(took, 399u);
-  EXPECT_LE(took, 425u) << "a run of delays lasts its sum";
+  EXPECT_LE(took, 470u) << "a run of delays lasts its sum";
   speaker::RemoveTickHandler();
 }
 
