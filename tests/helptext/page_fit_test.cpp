@@ -51,15 +51,18 @@ TEST(PageLayout, AWordWiderThanALineIsBrokenAtItsMark) {
       {"only the first mark is used",
        {Mark("aaaaaaaaaaaaaaaaaaaa", longWord)},
        {"aaaaaaaaaaaaaaaaaaaa-", "aaaaaaaaaaaaaaaaaaaa-", "bbbbbbbbbbbbbbbbbbbb"}},
-      {"the mark survives the move to the next line",
-       {kTwentyFive + " " + longWord},
-       {kTwentyFive, "aaaaaaaaaaaaaaaaaaaa-", "bbbbbbbbbbbbbbbbbbbb"}},
+      {"a later mark of the remainder still breaks it",
+       {Mark(std::string(20, 'a'), Mark(std::string(25, 'b'), std::string(10, 'c')))},
+       {"aaaaaaaaaaaaaaaaaaaa-", "bbbbbbbbbbbbbbbbbbbbbbbbb-", "cccccccccc"}},
   };
   for (const auto& c : cases) {
     const auto layout = LayOutPage(c.lines);
     EXPECT_TRUE(layout.error.empty()) << c.name;
     EXPECT_EQ(layout.screenLines, c.screen) << c.name;
   }
+  // A word that moves whole to the next line goes back as it is shown, without its marks, so
+  // there it can no longer be broken: the window would draw empty lines for ever.
+  EXPECT_NE(CheckPageFits({kTwentyFive + " " + longWord}), "");
 }
 
 TEST(PageFit, RefusesAWordTooWideForTheWindowWithoutAMark) {

@@ -67,18 +67,22 @@ class LineFiller {
   int Width(const std::string& s) const { return m_.charWidth * static_cast<int>(s.size()); }
 
   // The word that overflowed is broken at its first mark when the first part fits; whatever
-  // is last on the line then goes back to start the next one.
+  // is last on the line then goes back to start the next one. The remainder of a broken word
+  // goes back as it was read, later marks and all (and is measured so, a mark counting as a
+  // character); a word that moves whole goes back as it is shown, without its marks.
   void HandleOverflow(std::vector<LineWord>& line, int w) {
     const std::string source = line.back().source;
     const auto mark = source.find('\0');
+    bool broken = false;
     if (mark != std::string::npos) {
-      LineWord remainder = MakeWord(source.substr(mark + 1));
-      if (w + m_.charWidth - Width(remainder.shown) <= m_.LineWidth()) {
+      const std::string remainder = source.substr(mark + 1);
+      if (w + m_.charWidth - Width(remainder + " ") <= m_.LineWidth()) {
         line.back().shown = VisibleWord(source.substr(0, mark)) + "-";
-        line.push_back(remainder);
+        line.push_back(MakeWord(remainder));
+        broken = true;
       }
     }
-    words_.PutBack(line.back().source);
+    words_.PutBack(broken ? line.back().source : VisibleWord(line.back().source));
     line.pop_back();
   }
 

@@ -1,0 +1,77 @@
+// "The Area Near You:": what lies ahead of the boat, behind it and to either side, in words,
+// read from the lake map's characters as seen along the boat's heading.
+#include "help/surroundings.h"
+
+#include <array>
+#include <string_view>
+
+#include "help/help_window.h"
+#include "lake/lake_file.h"
+#include "lake/map_chars.h"
+#include "shell/game_state.h"
+#include "ui/draw.h"
+
+namespace {
+
+struct Offset {
+  int dc, dr;  // north is row - 1
+};
+
+// Ahead, behind, left and right of the boat for the headings 'a' (north) to 'h' (north-west).
+constexpr std::array<std::array<Offset, 4>, 8> kNeighbours = {{
+    {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}},
+    {{{1, -1}, {-1, 1}, {-1, -1}, {1, 1}}},
+    {{{1, 0}, {-1, 0}, {0, -1}, {0, 1}}},
+    {{{1, 1}, {-1, -1}, {1, -1}, {-1, 1}}},
+    {{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}},
+    {{{-1, 1}, {1, -1}, {1, 1}, {-1, -1}}},
+    {{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}},
+    {{{-1, -1}, {1, 1}, {-1, 1}, {1, -1}}},
+}};
+
+constexpr std::array<std::string_view, 4> kLabels = {
+    "Ahead of you: ", "Behind you: ", "Left of you: ", "Right of you: "};
+
+// The map characters the fixed table leaves without words, named after what their tiles show.
+struct ExtraDescription {
+  char ch;
+  std::string_view text;
+};
+constexpr ExtraDescription kExtraDescriptions[] = {
+    {'N', "Bare ground"}, {'O', "Meadow grass"}, {'Q', "A farm field"},  {'m', "A marker buoy"},
+    {'x', "Open water"},  {'y', "Open water"},   {'\x7f', "Open water"},
+};
+
+constexpr int kReportInk = 14;
+
+const std::array<Offset, 4>& NeighboursFor(char heading) {
+  const int index = heading >= 'a' && heading <= 'h' ? heading - 'a' : 0;
+  return kNeighbours[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void DescribeMapChar() {
+  std::string_view text = MapCharDescription(gs.surroundChar);
+  for (const ExtraDescription& extra : kExtraDescriptions) {
+    if (extra.ch == gs.surroundChar) text = extra.text;
+  }
+  gs.surroundText = text;
+}
+
+void ShowSurroundings() {
+  TextAt(4, 1, kHelpTitleColour, TopicMenuText(kSurroundingsTopic));
+  const auto& neighbours = NeighboursFor(gs.heading);
+  for (std::size_t i = 0; i < neighbours.size(); ++i) {
+    // A cell beyond the map's edge reads as shoreline.
+    gs.surroundChars[i] = MapChar(gs.boatColumn + neighbours[i].dc, gs.boatRow + neighbours[i].dr);
+  }
+  for (std::size_t i = 0; i < kLabels.size(); ++i) {
+    gs.surroundChar = gs.surroundChars[i];
+    DescribeMapChar();
+    TextAt(4, 12 + 24 * static_cast<int>(i), kReportInk, kLabels[i] + gs.surroundText);
+  }
+  TextAt(4, 230, kHelpTitleColour,
+         gs.mouseInUse ? "Click to continue...." : "Any key to continue....");
+  WaitHelpAnswer();
+}
