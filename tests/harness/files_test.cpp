@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/harness/harness.h"
 
 namespace {
@@ -76,7 +78,7 @@ TEST(ScriptLoading, ReportsTheFaultsPositionAndExits64) {
 }
 
 TEST(ScriptLoading, AFileComesBeforeTheKeys) {
-  auto path = std::filesystem::temp_directory_path() / "harness_script_test.txt";
+  auto path = std::filesystem::temp_directory_path() / ("harness_script_test_" + std::to_string(::getpid()) + ".txt");
   std::FILE* f = std::fopen(path.c_str(), "w");
   std::fputs("a # comment\nb\n", f);
   std::fclose(f);
@@ -98,7 +100,7 @@ TEST(Png, HoldsEveryPixelInThePaletteColours) {
   constexpr int kW = 16, kH = 3;
   std::vector<std::uint8_t> pixels(kW * kH);
   for (int i = 0; i < kW * kH; ++i) pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
-  auto path = (std::filesystem::temp_directory_path() / "harness_png_test.png").string();
+  auto path = (std::filesystem::temp_directory_path() / ("harness_png_test_" + std::to_string(::getpid()) + ".png")).string();
   std::string error;
   ASSERT_TRUE(harness::WritePng(path, pixels.data(), kW, kH, palette, &error)) << error;
 

@@ -65,6 +65,11 @@ struct PlayerCase {
   bool mouseInUse;
 };
 
+// Names the case in test listings by its answers.
+void PrintTo(const PlayerCase& c, std::ostream* os) {
+  *os << "skill" << c.skill << "-mouse[" << c.mouse << "]";
+}
+
 class PlayerAnswers : public LakeSelection, public ::testing::WithParamInterface<PlayerCase> {};
 
 TEST_P(PlayerAnswers, SetSkillAndMouse) {
