@@ -31,4 +31,8 @@ struct DisplayHooks {
 };
 void SetDisplayHooks(DisplayHooks hooks);
 
+// A number that moves on whenever any page may have been drawn on (it may also move when
+// nothing changed). A backend that has shown a page need not compare it again until then.
+std::uint64_t PagesRevision();
+
 }  // namespace backend

@@ -14,7 +14,9 @@
 //   a more negative size, or a buffer shorter than the stated pixels, draws nothing and
 //   fails. An unknown operation is taken as copy.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/core/graphics_internal.h"
 
@@ -42,18 +44,89 @@ void WriteInt16(std::uint8_t* p, int v) {
   p[1] = std::uint8_t(v >> 8 & 0xFF);
 }
 
-int ScreenPixel(int sx, int sy) {
-  if (sx < 0 || sy < 0 || sx >= kWidth || sy >= kHeight) return 0;
-  return detail::Active()[sy * kWidth + sx];
+// Eight pixels travel together as the eight bytes of a 64-bit word, the leftmost pixel in
+// the lowest-addressed byte.
+std::uint64_t Load8(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void Store8(std::uint8_t* p, std::uint64_t v) {
+  std::memcpy(p, &v, sizeof v);
+}
+constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+
+// Bit `plane` of eight pixels as one plane byte, the first pixel in bit 7.
+std::uint8_t GatherPlane(std::uint64_t pixels, int plane) {
+  return std::uint8_t(((pixels >> plane & kLowBits) * 0x8040201008040201ULL) >> 56);
 }
 
-// Colour of pixel x of one image row (its four plane rows).
-int RowPixel(const std::uint8_t* row, int rowBytes, int x) {
-  int byte = x >> 3, bit = 7 - (x & 7), colour = 0;
-  for (int plane = 0; plane < 4; ++plane) {
-    colour |= (row[(3 - plane) * rowBytes + byte] >> bit & 1) << plane;
+// A plane byte spread out to eight pixels: bit 7 becomes bit 0 of the first pixel.
+constexpr std::array<std::uint64_t, 256> kSpread = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    for (int k = 0; k < 8; ++k) table[b] |= std::uint64_t(b >> (7 - k) & 1) << (8 * k);
+  return table;
+}();
+
+// Eight pixels of one image byte column of a row (its four plane rows).
+std::uint64_t Unpack8(const std::uint8_t* row, int rowBytes, int byte) {
+  return kSpread[row[3 * rowBytes + byte]] | kSpread[row[2 * rowBytes + byte]] << 1 |
+         kSpread[row[rowBytes + byte]] << 2 | kSpread[row[byte]] << 3;
+}
+
+// Packs up to eight pixels of a screen row, starting at image column x0, into the four
+// plane bytes of one image byte column. Pixels off the screen read as 0.
+void PackByte(const std::uint8_t* screenRow, int left, int x0, int count, std::uint8_t* planes,
+              int rowBytes) {
+  const int sx = left + x0;
+  std::uint64_t pixels = 0;
+  if (count == 8 && sx >= 0 && sx + 8 <= kWidth) {
+    pixels = Load8(screenRow + sx);
+  } else {
+    for (int k = 0; k < count; ++k)
+      if (sx + k >= 0 && sx + k < kWidth) pixels |= std::uint64_t(screenRow[sx + k]) << (8 * k);
   }
-  return colour;
+  planes[3 * rowBytes] = GatherPlane(pixels, 0);
+  planes[2 * rowBytes] = GatherPlane(pixels, 1);
+  planes[rowBytes] = GatherPlane(pixels, 2);
+  planes[0] = GatherPlane(pixels, 3);
+}
+
+// Draws image columns firstX..lastX of one image row (its four plane rows) from dst on,
+// each pixel combined with what is there by combine (which works on eight pixels at once).
+template <typename Combine>
+void PutRow(const std::uint8_t* row, int rowBytes, int firstX, int lastX, std::uint8_t* dst,
+            Combine combine) {
+  int ix = firstX;
+  while (ix <= lastX) {
+    const int byte = ix >> 3;
+    int k = ix & 7;
+    const std::uint64_t source = Unpack8(row, rowBytes, byte);
+    if (k == 0 && ix + 7 <= lastX) {
+      Store8(dst, combine(Load8(dst), source));
+      ix += 8;
+      dst += 8;
+      continue;
+    }
+    // A byte column cut by the clip: pixel by pixel.
+    for (; k < 8 && ix <= lastX; ++k, ++ix, ++dst)
+      *dst = std::uint8_t(combine(*dst, source >> (8 * k)) & 0xFF);
+  }
+}
+
+// The part of an image inside the clip: image columns and rows, and where it lands.
+struct Visible {
+  int firstX, lastX, firstY, lastY;
+  int left, top;  // screen pixel of the image's top left
+};
+
+template <typename Combine>
+void PutRows(const std::uint8_t* pixels, int rowBytes, const Visible& v, Combine combine) {
+  std::uint8_t* page = detail::Active();
+  for (int iy = v.firstY; iy <= v.lastY; ++iy)
+    PutRow(pixels + std::size_t(iy) * 4 * rowBytes, rowBytes, v.firstX, v.lastX,
+           page + (v.top + iy) * kWidth + v.left + v.firstX, combine);
 }
 
 }  // namespace
@@ -71,14 +144,14 @@ void GetImage(int x1, int y1, int x2, int y2, Image& out) {
   out.assign(ImageSize(x1, y1, x2, y2), 0);
   WriteInt16(&out[0], width - 1);
   WriteInt16(&out[2], height - 1);
+  const std::uint8_t* page = detail::Active();
   for (int y = 0; y < height; ++y) {
+    const int sy = top + y;
+    if (sy < 0 || sy >= kHeight) continue;  // off the screen: the row stays 0
     std::uint8_t* row = &out[kHeaderBytes + std::size_t(y) * 4 * rowBytes];
-    for (int x = 0; x < width; ++x) {
-      int colour = ScreenPixel(left + x, top + y);
-      for (int plane = 0; plane < 4; ++plane) {
-        if (colour >> plane & 1) row[(3 - plane) * rowBytes + (x >> 3)] |= 0x80 >> (x & 7);
-      }
-    }
+    for (int byte = 0; byte < rowBytes; ++byte)
+      PackByte(page + sy * kWidth, left, 8 * byte, std::min(8, width - 8 * byte), row + byte,
+               rowBytes);
   }
 }
 
@@ -89,16 +162,34 @@ bool PutImage(int x, int y, const std::uint8_t* image, std::size_t size, int op)
   if (size < kHeaderBytes + PixelBytes(width, height)) return false;
   const ViewPort& v = detail::St().view;
   const detail::Rect clip = detail::DrawClip();
-  int left = v.x1 + x, top = v.y1 + y;
-  int firstX = std::max(0, clip.x1 - left), lastX = std::min(width - 1, clip.x2 - left);
-  int firstY = std::max(0, clip.y1 - top), lastY = std::min(height - 1, clip.y2 - top);
-  int rowBytes = RowBytes(width);
-  for (int iy = firstY; iy <= lastY; ++iy) {
-    const std::uint8_t* row = image + kHeaderBytes + std::size_t(iy) * 4 * rowBytes;
-    std::uint8_t* dst = detail::Active() + (top + iy) * kWidth + left;
-    for (int ix = firstX; ix <= lastX; ++ix) {
-      dst[ix] = detail::Combine(dst[ix], std::uint8_t(RowPixel(row, rowBytes, ix)), op);
-    }
+  const int left = v.x1 + x, top = v.y1 + y;
+  const Visible visible{std::max(0, clip.x1 - left),
+                        std::min(width - 1, clip.x2 - left),
+                        std::max(0, clip.y1 - top),
+                        std::min(height - 1, clip.y2 - top),
+                        left,
+                        top};
+  if (visible.firstX > visible.lastX || visible.firstY > visible.lastY) return true;
+  const int rowBytes = RowBytes(width);
+  const std::uint8_t* pixels = image + kHeaderBytes;
+  auto put = [&](auto combine) { PutRows(pixels, rowBytes, visible, combine); };
+  // Bytewise operations, so that eight pixels combine at once without carries.
+  switch (op) {
+    case kXorPut:
+      put([](std::uint64_t d, std::uint64_t s) { return d ^ s; });
+      break;
+    case kOrPut:
+      put([](std::uint64_t d, std::uint64_t s) { return d | s; });
+      break;
+    case kAndPut:
+      put([](std::uint64_t d, std::uint64_t s) { return d & s; });
+      break;
+    case kNotPut:
+      put([](std::uint64_t, std::uint64_t s) { return ~s & 0x0F0F0F0F0F0F0F0FULL; });
+      break;
+    default:
+      put([](std::uint64_t, std::uint64_t s) { return s; });
+      break;
   }
   return true;
 }

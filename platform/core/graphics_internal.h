@@ -29,6 +29,7 @@ struct State {
   bool active = false;
   int result = kGrOk;
   std::array<Page, kPages> pages{};
+  std::uint64_t revision = 0;  // moves on whenever a page may have been drawn on
   int activePage = 0;
   int visualPage = 0;
   ViewPort view;
@@ -47,7 +48,9 @@ State& St();
 void ResetDrawingState();  // everything but the pages, the hooks and the observer
 
 inline std::uint8_t* Active() {
-  return St().pages[St().activePage].data();
+  State& s = St();
+  ++s.revision;
+  return s.pages[s.activePage].data();
 }
 
 // A rectangle in screen pixels, corners inclusive.

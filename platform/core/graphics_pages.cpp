@@ -40,6 +40,18 @@ const std::uint8_t* PagePixels(int page) {
   return St().pages[page].data();
 }
 
+}  // namespace gfx
+
+namespace backend {
+
+std::uint64_t PagesRevision() {
+  return gfx::detail::St().revision;
+}
+
+}  // namespace backend
+
+namespace gfx {
+
 std::uint32_t PaletteRgb(int colour) {
   static constexpr std::uint32_t kEgaDefault[16] = {
       0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,

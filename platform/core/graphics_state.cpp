@@ -124,6 +124,7 @@ void InitGraph(int driver, int mode) {
   }
   s.active = true;
   for (auto& page : s.pages) page.fill(0);
+  ++s.revision;
   detail::ResetDrawingState();
   s.result = kGrOk;
 }
@@ -181,6 +182,7 @@ void ClearViewPort() {
 
 void ClearDevice() {
   St().pages[St().activePage].fill(0);
+  ++St().revision;
   St().view = ViewPort{};
   MoveTo(0, 0);
 }

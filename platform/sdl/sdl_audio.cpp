@@ -31,6 +31,8 @@ struct Change {
 };
 
 struct Audio {
+  bool started = false;  // the audio subsystem is up and the speaker reported to it
+  bool usable = false;   // a device could be opened; it is closed while silent
   SDL_AudioDeviceID device = 0;
   bool paused = true;
   std::mutex lock;
@@ -117,14 +119,40 @@ void Callback(void*, Uint8* stream, int bytes) {
   a.playMs = endMs;
 }
 
+// Opens the device paused, its playback to be anchored afresh. No audio thread runs yet.
+bool OpenDevice() {
+  Audio& a = gAudio;
+  a.anchored = false;
+  a.hz = a.voiceHz = 0;
+  a.phase = 0;
+  a.level = 0;
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = kFrames;
+  want.callback = Callback;
+  SDL_AudioSpec have{};
+  a.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  a.paused = true;
+  return a.device != 0;
+}
+
 void OnSpeaker(std::uint64_t ms, unsigned hz) {
   Audio& a = gAudio;
+  // With the device closed for silence, a silent change has nothing to end; and once the
+  // sound card has gone away, nothing is kept for it.
+  if (!a.usable || (!a.device && hz == 0)) return;
+  if (!a.device && !OpenDevice()) {
+    a.usable = false;
+    return;
+  }
   {
     std::lock_guard<std::mutex> guard(a.lock);
     a.changes.push_back({static_cast<double>(ms), hz});
     a.lastChangeMs = ms;
   }
-  if (hz != 0 && a.paused && a.device) {
+  if (hz != 0 && a.paused) {
     SDL_PauseAudioDevice(a.device, 0);
     a.paused = false;
   }
@@ -145,43 +173,38 @@ void ChooseAudioDrivers() {
 
 void OpenAudio() {
   Audio& a = gAudio;
-  if (a.device) return;
+  if (a.started) return;
   ChooseAudioDrivers();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: the game plays silently
-  SDL_AudioSpec want{};
-  want.freq = kRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = kFrames;
-  want.callback = Callback;
-  SDL_AudioSpec have{};
-  a.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!a.device) {
+  if (!OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  a.paused = true;
+  a.started = a.usable = true;
   backend::SetSpeakerListener(OnSpeaker);
 }
 
 void CloseAudio() {
   Audio& a = gAudio;
-  if (!a.device) return;
+  if (!a.started) return;
   backend::SetSpeakerListener(nullptr);
-  SDL_CloseAudioDevice(a.device);
+  if (a.device) SDL_CloseAudioDevice(a.device);
   a.device = 0;
+  a.started = a.usable = false;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// A silent speaker needs no sound card: the audio thread stops until the next note.
+// A silent speaker needs no sound card. A paused SDL device still runs its thread, waking
+// for every buffer of silence, so the device is closed until the next note opens it again.
 void PauseAudioWhenIdle() {
   Audio& a = gAudio;
-  if (!a.device || a.paused || backend::CurrentFrequency() != 0) return;
+  if (!a.device || backend::CurrentFrequency() != 0) return;
   {
     std::lock_guard<std::mutex> guard(a.lock);
     if (!a.changes.empty() || NowUs() / 1000 < a.lastChangeMs + kIdleBeforePauseMs) return;
   }
-  SDL_PauseAudioDevice(a.device, 1);
+  SDL_CloseAudioDevice(a.device);
+  a.device = 0;
   a.paused = true;
 }
 

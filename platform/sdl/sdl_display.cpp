@@ -2,11 +2,14 @@
 //
 // The page is scaled up by whole numbers with nearest pixels first and then smoothly to the
 // window, so the picture stays sharp at any size without uneven pixel widths.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/backend.h"
 #include "platform/graphics.h"
 #include "sdl_internal.h"
 
@@ -25,8 +28,15 @@ struct Display {
   SDL_Texture* prescaled = nullptr;  // whole multiples of the page, drawn smoothly
   int prescaledW = 0, prescaledH = 0;
   bool canPrescale = false;
+  bool software = false;          // SDL's own renderer: the scaling is done here
+  SDL_Texture* scaled = nullptr;  // software: the picture at the window's size
+  int scaledW = 0, scaledH = 0;
   bool redraw = true;
   bool fullScreen = false;
+  // The pages' revision and the visual page when the window was last compared with them:
+  // while neither moves, the page cannot differ from what is shown.
+  std::uint64_t comparedRevision = 0;
+  int comparedPage = -1;
   std::uint64_t presents = 0;
   std::array<std::uint8_t, kPixels> shown{};
   std::array<std::uint32_t, kPixels> argb{};
@@ -67,14 +77,32 @@ void DefaultWindowSize(int* w, int* h) {
   *h = std::max(fit.h, 240);
 }
 
+bool PathExists(const char* path) {
+  struct stat st;
+  return ::stat(path, &st) == 0;
+}
+
+// Without a graphics card SDL's GL renderers run on Mesa's software rasteriser, which
+// costs some 80 MB and a fifth of a second to load and draws this small page slower than
+// SDL's own software renderer writing straight into the window. The user's choice stands.
+void ChooseRenderer() {
+  if (SDL_getenv("SDL_RENDER_DRIVER")) return;
+  if (PathExists("/dev/dri") || PathExists("/dev/nvidiactl")) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (!SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 bool CreateRenderer() {
   Display& d = gDisplay;
+  ChooseRenderer();
   d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
   if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
   if (!d.renderer) return false;
   SDL_RendererInfo info;
-  d.canPrescale =
-      SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  const bool known = SDL_GetRendererInfo(d.renderer, &info) == 0;
+  d.canPrescale = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  d.software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   d.page = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                              gfx::kWidth, gfx::kHeight);
   if (!d.page) return false;
@@ -86,6 +114,37 @@ void DestroyPrescaled() {
   if (gDisplay.prescaled) SDL_DestroyTexture(gDisplay.prescaled);
   gDisplay.prescaled = nullptr;
   gDisplay.prescaledW = gDisplay.prescaledH = 0;
+  if (gDisplay.scaled) SDL_DestroyTexture(gDisplay.scaled);
+  gDisplay.scaled = nullptr;
+  gDisplay.scaledW = gDisplay.scaledH = 0;
+}
+
+int PrescaleFactor(int target, int page) {
+  return std::clamp((target + page - 1) / page, 1, kMaxPrescale);
+}
+
+// Software rendering: SDL's smooth scaling costs several milliseconds a frame, so the
+// picture is scaled here straight to the window's size and only copied by SDL.
+SDL_Texture* ScaledOnProcessor(const SDL_Rect& target, const std::uint8_t* pixels) {
+  Display& d = gDisplay;
+  if (!d.scaled || d.scaledW != target.w || d.scaledH != target.h) {
+    if (d.scaled) SDL_DestroyTexture(d.scaled);
+    d.scaled = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 target.w, target.h);
+    d.scaledW = d.scaled ? target.w : 0;
+    d.scaledH = d.scaled ? target.h : 0;
+    if (!d.scaled) return nullptr;
+  }
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(d.scaled, nullptr, &out, &pitch) != 0) return nullptr;
+  std::uint32_t palette[16];
+  for (int c = 0; c < 16; ++c) palette[c] = 0xFF000000u | gfx::PaletteRgb(c);
+  ScalePage(pixels, palette, PrescaleFactor(target.w, gfx::kWidth),
+            PrescaleFactor(target.h, gfx::kHeight), static_cast<std::uint32_t*>(out),
+            pitch / static_cast<int>(sizeof(std::uint32_t)), target.w, target.h);
+  SDL_UnlockTexture(d.scaled);
+  return d.scaled;
 }
 
 // The page blown up by whole factors, at least as large as the target; null when the
@@ -93,8 +152,8 @@ void DestroyPrescaled() {
 SDL_Texture* Prescaled(const SDL_Rect& target) {
   Display& d = gDisplay;
   if (!d.canPrescale) return nullptr;
-  const int kx = std::clamp((target.w + gfx::kWidth - 1) / gfx::kWidth, 1, kMaxPrescale);
-  const int ky = std::clamp((target.h + gfx::kHeight - 1) / gfx::kHeight, 1, kMaxPrescale);
+  const int kx = PrescaleFactor(target.w, gfx::kWidth);
+  const int ky = PrescaleFactor(target.h, gfx::kHeight);
   if (kx == 1 && ky == 1) return nullptr;
   const int w = kx * gfx::kWidth, h = ky * gfx::kHeight;
   if (!d.prescaled || d.prescaledW != w || d.prescaledH != h) {
@@ -112,25 +171,31 @@ SDL_Texture* Prescaled(const SDL_Rect& target) {
   return d.prescaled;
 }
 
-void Render() {
-  Display& d = gDisplay;
-  int outW = 1, outH = 1;
-  SDL_GetRendererOutputSize(d.renderer, &outW, &outH);
-  const SDL_Rect target = FitFourByThree(outW, outH);
-  SDL_Texture* source = Prescaled(target);
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(d.renderer);
-  SDL_RenderCopy(d.renderer, source ? source : d.page, nullptr, &target);
-  SDL_RenderPresent(d.renderer);
-  ++d.presents;
-}
-
 void ConvertPage(const std::uint8_t* pixels) {
   std::uint32_t palette[16];
   for (int c = 0; c < 16; ++c) palette[c] = 0xFF000000u | gfx::PaletteRgb(c);
   for (int i = 0; i < kPixels; ++i) gDisplay.argb[i] = palette[pixels[i] & 15];
   SDL_UpdateTexture(gDisplay.page, nullptr, gDisplay.argb.data(),
                     gfx::kWidth * static_cast<int>(sizeof(std::uint32_t)));
+}
+
+void Render(const std::uint8_t* pixels) {
+  Display& d = gDisplay;
+  int outW = 1, outH = 1;
+  SDL_GetRendererOutputSize(d.renderer, &outW, &outH);
+  const SDL_Rect target = FitFourByThree(outW, outH);
+  SDL_Texture* source = nullptr;
+  if (d.software) source = ScaledOnProcessor(target, pixels);
+  if (!source) {
+    ConvertPage(pixels);
+    source = Prescaled(target);
+  }
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(d.renderer);
+  SDL_RenderCopy(d.renderer, source ? source : d.page, nullptr, &target);
+  SDL_RenderPresent(d.renderer);
+  ++d.presents;
+  LogPresent(d.presents);
 }
 
 // SDL falls back to drawing off screen when there is no display; a window nobody can see
@@ -211,14 +276,19 @@ void ToggleFullScreen() {
 void PresentIfChanged() {
   Display& d = gDisplay;
   if (!d.window || !gfx::GraphActive()) return;
-  const std::uint8_t* pixels = gfx::PagePixels(gfx::GetVisualPage());
+  const int visual = gfx::GetVisualPage();
+  const std::uint8_t* pixels = gfx::PagePixels(visual);
   if (!pixels) return;
+  // A waiting game polls many times a second and draws nothing: no need to compare.
+  const std::uint64_t revision = backend::PagesRevision();
+  if (!d.redraw && revision == d.comparedRevision && visual == d.comparedPage) return;
+  d.comparedRevision = revision;
+  d.comparedPage = visual;
   // The game redraws the same pixels often; only a real change is shown.
   if (!d.redraw && std::memcmp(pixels, d.shown.data(), kPixels) == 0) return;
   std::memcpy(d.shown.data(), pixels, kPixels);
   d.redraw = false;
-  ConvertPage(pixels);
-  Render();
+  Render(pixels);
 }
 
 void MapToScreen(int windowX, int windowY, int* x, int* y) {

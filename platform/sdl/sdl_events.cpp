@@ -31,8 +31,21 @@ struct Keyboard {
   bool closeAsked = false;
   std::uint64_t closeSerial = 0;  // the ALT-Q that the window's close button sent
   int emptyPolls = 0;
+  std::uint64_t lastPumpUs = 0;  // when SDL last asked the window system for events
 };
 Keyboard gKeys;
+
+// A waiting game takes input several times in a row within microseconds; asking the window
+// system each time costs a round of system calls for nothing. What arrives in between is
+// found by the next wait, which asks before it blocks.
+constexpr std::uint64_t kFreshPumpUs = 1000;
+
+void PumpUnlessFresh() {
+  const std::uint64_t now = NowUs();
+  if (gKeys.lastPumpUs != 0 && now - gKeys.lastPumpUs < kFreshPumpUs) return;
+  SDL_PumpEvents();
+  gKeys.lastPumpUs = now;
+}
 
 void PushCodes(int code) {
   const std::size_t needed = code >= kExtended ? 2 : 1;
@@ -136,8 +149,10 @@ void HandleEvent(const SDL_Event& event) {
 
 void TakeInput() {
   backend::RunDueTicks(NowUs() / 1000);
+  PumpUnlessFresh();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    HandleEvent(event);
   PauseAudioWhenIdle();
   if (RedrawPending()) PresentIfChanged();
 }
@@ -157,7 +172,9 @@ void WaitUntil(std::uint64_t deadlineUs) {
     return;
   }
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeoutMs)) HandleEvent(event);
+  const bool got = SDL_WaitEventTimeout(&event, timeoutMs);
+  gKeys.lastPumpUs = NowUs();  // the wait asked the window system on its way out
+  if (got) HandleEvent(event);
 }
 
 void EmptyPoll() {

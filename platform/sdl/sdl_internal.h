@@ -57,4 +57,13 @@ void OpenAudio();
 void CloseAudio();
 void PauseAudioWhenIdle();
 
+// The page at w x h pixels into out (pitchPixels apart): blown up kx by ky with nearest
+// pixels, then sampled smoothly, as a graphics card draws it.
+void ScalePage(const std::uint8_t* page, const std::uint32_t (&palette)[16], int kx, int ky,
+               std::uint32_t* out, int pitchPixels, int w, int h);
+
+// The opt-in timing log (FINWATER_LATENCY_LOG=FILE): key events and presented frames.
+void OpenLatencyLog();
+void LogPresent(std::uint64_t count);
+
 }  // namespace sdlfw

@@ -28,6 +28,7 @@ int Init(int, char**) {
   SDL_SetHint(SDL_HINT_APP_NAME, "Finwater");
   // Only events here; video comes with the window, audio with the speaker.
   SDL_Init(SDL_INIT_EVENTS);
+  sdlfw::OpenLatencyLog();
   backend::ResetTicks(clk::MonotonicMs());
   backend::SetDisplayHooks(
       {[] { return static_cast<int>(gfx::kVga); }, sdlfw::OpenDisplay, sdlfw::CloseDisplay});

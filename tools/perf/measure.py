@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""Measures the SDL build of finwater under Xvfb: start-up, idle cost, key latency, memory.
+
+Run through tools/perf/measure.sh, which starts the X server. The game writes a timing log
+(FINWATER_LATENCY_LOG) with a line per key event as SDL queues it and per presented frame;
+keys are typed with xdotool. Prints a Markdown report on standard output.
+"""
+import argparse
+import os
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SETUP_KEYS = ["1", "Return", "0", "Return", "A", "N", "N", "Return", "n", "Return"]
+# Commands of the main loop that each change the screen at once and come back to it (or
+# open a window that the next key closes). Left out: commands that end in a message box
+# waiting for any key, which looks for a key only between its pauses of 200 ms.
+LATENCY_KEYS = ["s", "Escape", "r", "Escape", "b", "Escape", "l", "Escape", "k", "k",
+                "8", "2", "4", "6"]
+LATENCY_ROUNDS = 5
+KEY_GAP_S = 0.35
+IDLE_S = 30.0
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def machine():
+    model, cores = "unknown", str(os.cpu_count())
+    try:
+        out = subprocess.run(["lscpu"], capture_output=True, text=True).stdout
+        for line in out.splitlines():
+            key, _, value = line.partition(":")
+            if key.strip() == "Model name":
+                model = value.strip()
+    except OSError:
+        pass
+    return f"{model}, {cores} cores, {platform.system()} {platform.release()}"
+
+
+class Log:
+    """The game's timing log: (kind, steady_us, wall_us, detail) per line."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        try:
+            with open(self.path) as f:
+                rows = [l.split() for l in f]
+        except FileNotFoundError:
+            return []
+        return [(r[0], int(r[1]), int(r[2]), int(r[3])) for r in rows if len(r) == 4]
+
+    def presents(self):
+        return [l for l in self.lines() if l[0] == "present"]
+
+    def wait_for(self, kind, count, timeout_s):
+        deadline = time.monotonic() + timeout_s
+        while time.monotonic() < deadline:
+            if sum(1 for l in self.lines() if l[0] == kind) >= count:
+                return True
+            time.sleep(0.01)
+        return False
+
+
+class Game:
+    def __init__(self, args, play_dir, log_path):
+        self.log = Log(log_path)
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", FINWATER_LATENCY_LOG=log_path)
+        self.started_wall_us = time.time_ns() // 1000
+        self.proc = subprocess.Popen([args.game], cwd=play_dir, env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = None
+
+    def focus(self):
+        for _ in range(200):
+            out = subprocess.run(["xdotool", "search", "--name", "^Finwater$"],
+                                 capture_output=True, text=True).stdout.split()
+            if out:
+                self.window = out[0]
+                subprocess.run(["xdotool", "windowfocus", "--sync", self.window])
+                return
+            time.sleep(0.02)
+        raise RuntimeError("the game's window did not appear")
+
+    def key(self, name, gap_s=0.2):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name])
+        time.sleep(gap_s)
+
+    def cpu_s(self):
+        with open(f"/proc/{self.proc.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+    def memory_kb(self):
+        values = {}
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                key, _, value = line.partition(":")
+                if key in ("VmRSS", "VmHWM"):
+                    values[key] = int(value.split()[0])
+        return values
+
+    def stop(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    if not ordered:
+        return float("nan")
+    k = max(0, min(len(ordered) - 1, round(p / 100 * (len(ordered) - 1))))
+    return ordered[k]
+
+
+def measure_startup(args, play_dir, work):
+    """Process start to the first presented frame: the title, drawn before its delays."""
+    times = []
+    for i in range(args.startup_runs):
+        log_path = os.path.join(work, f"startup{i}.log")
+        game = Game(args, play_dir, log_path)
+        try:
+            if not game.log.wait_for("present", 1, 10):
+                raise RuntimeError("no frame was presented")
+            first = game.log.presents()[0]
+            times.append((first[2] - game.started_wall_us) / 1000)
+        finally:
+            game.stop()
+    return times
+
+
+def idle(game, seconds):
+    """CPU share of one core and frames presented while the game waits for a key."""
+    time.sleep(1.0)  # let the last command's frame and any tune settle
+    shots = os.environ.get("FW_PERF_SHOTS")  # a directory: a picture of each prompt
+    if shots:
+        idle.count = getattr(idle, "count", 0) + 1
+        subprocess.run(["import", "-window", "root", os.path.join(shots, f"idle{idle.count}.png")])
+    before_cpu, before_frames = game.cpu_s(), len(game.log.presents())
+    time.sleep(seconds)
+    cpu = game.cpu_s() - before_cpu
+    return 100 * cpu / seconds, len(game.log.presents()) - before_frames
+
+
+def latencies(game):
+    """Key event to the first frame presented after it, for each key that changed the screen."""
+    start = len(game.log.lines())
+    for _ in range(LATENCY_ROUNDS):
+        for k in LATENCY_KEYS:
+            game.key(k, KEY_GAP_S)
+    lines = game.log.lines()[start:]
+    result, unchanged, by_key = [], 0, {}
+    for i, (kind, steady, _, _) in enumerate(lines):
+        if kind != "key":
+            continue
+        following = lines[i + 1:]
+        frame = next((l for l in following if l[0] in ("present", "key")), None)
+        if frame and frame[0] == "present":
+            result.append((frame[1] - steady) / 1000)
+            by_key.setdefault(lines[i][3], []).append(result[-1])
+        else:
+            unchanged += 1
+    if os.environ.get("FW_PERF_DETAIL"):
+        for sym, values in sorted(by_key.items()):
+            print(f"key {sym}: {' '.join(f'{v:.1f}' for v in values)}", file=sys.stderr)
+    return result, unchanged
+
+
+def session(args, play_dir, work):
+    game = Game(args, play_dir, os.path.join(work, "session.log"))
+    report = {}
+    try:
+        game.focus()
+        for k in SETUP_KEYS:
+            game.key(k)
+        time.sleep(1.5)
+        report["idle main loop"] = idle(game, args.idle)
+        report["latency"] = latencies(game)
+        game.key("w", 0.5)  # no motor running: a message box
+        report["idle message box"] = idle(game, args.idle)
+        game.key("Escape", 0.5)
+        game.key("h", 0.5)  # help menu; the first topic's first page
+        game.key("Return", 0.5)
+        report["idle help page"] = idle(game, args.idle)
+        for k in ["Escape", "Escape", "Escape"]:
+            game.key(k, 0.4)
+        # a rod, the first bait, cast mode, a cast: the retrieve waits for Space
+        for k in ["r", "Down", "Return", "b", "Return", "Return", "Return", "F5", "Next",
+                  "Next", "Next", "Next", "Left", "space"]:
+            game.key(k, 0.4)
+        report["idle cast-mode retrieve"] = idle(game, args.idle)
+        report["memory"] = game.memory_kb()
+    finally:
+        game.stop()
+    return report
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--play", required=True)
+    parser.add_argument("--idle", type=float, default=IDLE_S)
+    parser.add_argument("--startup-runs", type=int, default=7)
+    args = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="finwater-perf-")
+    play_dir = os.path.join(work, "play")
+    shutil.copytree(args.play, play_dir)
+    try:
+        startup = measure_startup(args, play_dir, work)
+        report = session(args, play_dir, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+    print(f"Machine: {machine()}; {time.strftime('%Y-%m-%d')}\n")
+    print("| figure | value | mark |")
+    print("| --- | --- | --- |")
+    print(f"| start-up to first frame, median of {len(startup)} (min .. max) | "
+          f"{statistics.median(startup):.0f} ms ({min(startup):.0f} .. {max(startup):.0f}) "
+          "| under 300 ms |")
+    for name in ("idle main loop", "idle message box", "idle help page",
+                 "idle cast-mode retrieve"):
+        cpu, frames = report[name]
+        print(f"| {name}: CPU over {args.idle:.0f} s, frames presented | "
+              f"{cpu:.2f} % of one core, {frames} frames | under 1 %, 0 frames |")
+    lat, unchanged = report["latency"]
+    print(f"| key to frame, {len(lat)} keys: median / p95 / max | "
+          f"{statistics.median(lat):.1f} / {percentile(lat, 95):.1f} / {max(lat):.1f} ms "
+          f"| p95 under 16.7 ms |")
+    if unchanged:
+        print(f"| keys without a new frame before the next key | {unchanged} | |")
+    mem = report["memory"]
+    print(f"| resident size while playing (peak) | {mem['VmRSS'] / 1024:.1f} MB "
+          f"({mem['VmHWM'] / 1024:.1f} MB) | under 60 MB |")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
