@@ -299,6 +299,7 @@ void RunCastMode() {
   weighedInFromCastMode = false;
   EnterCastMode();
   for (;;) {
+    CommandDone();
     BadLuckCheck();
     if (gs.outboardRunning) CheckWaterInlet();
     if (gs.mouseInUse && HandleCastMouse()) break;

@@ -35,6 +35,10 @@ HonorEntry EntryFrom(const std::vector<std::string>& lines, std::size_t first) {
   return entry;
 }
 
+// Set when a roll file exists but could not be read at start-up: its records are not in
+// play, so writing the roll back would put an empty roll over them.
+bool rollUnread = false;
+
 void LoadRoll(const char* fileName, HonorRoll& roll) {
   roll = HonorRoll{};
   if (!files::Exists(fileName)) {
@@ -43,7 +47,10 @@ void LoadRoll(const char* fileName, HonorRoll& roll) {
   }
   std::vector<std::string> lines;
   // A roll that exists but cannot be read stays empty in play and is left as it is on disk.
-  if (!files::ReadTextLines(fileName, &lines)) return;
+  if (!files::ReadTextLines(fileName, &lines)) {
+    rollUnread = true;
+    return;
+  }
   // At most ten entries; the end of the file is looked for only after a whole entry, so an
   // empty file still gives one (empty) entry.
   std::size_t at = 0;
@@ -57,10 +64,15 @@ void LoadRoll(const char* fileName, HonorRoll& roll) {
 }  // namespace
 
 void LoadHonorRolls() {
+  rollUnread = false;
   LoadRoll(kBigStringerFileName, gs.bigStringerRoll);
   LoadRoll(kBigFishFileName, gs.bigFishRoll);
   gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[10]);
   gs.stringerRollThreshold = EntryWeight(gs.bigStringerRoll[10]);
+}
+
+bool HonorRollsRead() {
+  return !rollUnread;
 }
 
 double EntryWeight(const HonorEntry& entry) {

@@ -227,7 +227,7 @@ void SaveHonorRolls() {
   SortRoll(gs.bigStringerRoll);
   gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[HonorRoll::size()]);
   gs.stringerRollThreshold = EntryWeight(gs.bigStringerRoll[HonorRoll::size()]);
-  if (!CanReadBigFishFile()) {
+  if (!HonorRollsRead() || !CanReadBigFishFile()) {
     ShowMessageLines({kSaveFailed});
     return;
   }

@@ -10,6 +10,9 @@ void LoadHonorRolls();
 void AwardCertificate();
 void RecordStringer();
 void SaveHonorRolls();
+// False when a roll file existed at start-up but could not be read; the rolls are then
+// never written back, so the records in that file are not lost.
+bool HonorRollsRead();
 void ShowHonorRolls();
 // The weight an entry's weightText reads as (0 when it reads as no number).
 double EntryWeight(const HonorEntry& entry);

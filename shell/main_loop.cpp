@@ -186,9 +186,22 @@ void StartNewDay() {
   DayStart();
 }
 
+namespace {
+void (*commandObserver)() = nullptr;
+}  // namespace
+
+void SetCommandObserver(void (*observer)()) {
+  commandObserver = observer;
+}
+
+void CommandDone() {
+  if (commandObserver != nullptr) commandObserver();
+}
+
 void MainLoop() {
   for (;;) {
     if (gs.quitLoop) DayStart();
+    CommandDone();
     if (gs.mouseInUse) UpdateShapeFromPointer();
     if (gs.outboardRunning) CheckWaterInlet();
     if (kbd::KeyPressed()) HandleKey();

@@ -1,6 +1,7 @@
 // Saving the whole game to "FINWTR.SAV" and bringing it back in a later run.
 #include "shell/save_game.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/speaker.h"
 #include "shell/game_state.h"
 #include "shell/game_state_image.h"
+#include "tackle/catalogue.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -54,9 +56,15 @@ bool Within(int value, int lo, int hi) {
   return value >= lo && value <= hi;
 }
 
+// A rod carries no bait (drawer 0) or a lure and a colour of its drawer, as the tackle box
+// ties them on.
 bool RodsValid(const GameState& s) {
   for (const RodSlot& rod : s.rods) {
     if (!Within(rod.drawer, 0, 6) || !Within(rod.lure, 0, 28) || !Within(rod.colour, 0, 25))
+      return false;
+    if (rod.drawer == 0) continue;
+    const Drawer& drawer = DrawerInfo(rod.drawer);
+    if (!Within(rod.lure, 1, drawer.lureCount) || !Within(rod.colour, 1, drawer.colourCount))
       return false;
   }
   return true;
@@ -69,16 +77,50 @@ bool FishCountsValid(const GameState& s) {
   return true;
 }
 
+// The clock shows what is left of the day's six hours, elapsedSeconds what is used.
+bool ClockValid(const GameState& s) {
+  constexpr int kDaySeconds = 21600;
+  if (!Within(s.clockHours, 0, 6) || !Within(s.clockMinutes, 0, 59) ||
+      !Within(s.clockSeconds, 0, 59) || !Within(s.elapsedSeconds, 0, kDaySeconds - 1))
+    return false;
+  const int left = s.clockHours * 3600 + s.clockMinutes * 60 + s.clockSeconds;
+  return left + s.elapsedSeconds == kDaySeconds && Within(s.pendingSeconds, 0, kDaySeconds);
+}
+
+// Reals come back from the file's six-byte form a little rounded, far less than this.
+constexpr double kRoundingSlack = 1e-6;
+
+// The live-well count is the number of slots holding a fish and the weight their sum.
+bool LiveWellValid(const GameState& s) {
+  int filled = 0;
+  double total = 0;
+  for (double slot : s.liveWell) {
+    if (!std::isfinite(slot) || slot < 0) return false;
+    filled += slot > 0 ? 1 : 0;
+    total += slot;
+  }
+  return filled == s.liveWellCount && std::fabs(total - s.liveWellWeight) < kRoundingSlack;
+}
+
+// A dead battery may be drained on below empty, so only the full tank and the full charge
+// bound the supplies; the charge shown is the units in percent.
+bool SuppliesValid(const GameState& s) {
+  return std::isfinite(s.gasGallons) && s.gasGallons <= 20.0 && s.gasGallons >= -20.0 &&
+         std::isfinite(s.batteryUnits) && s.batteryUnits <= 10000.0 &&
+         std::fabs(s.batteryPercent * 100.0 - s.batteryUnits) < kRoundingSlack;
+}
+
 // The values the game can be in; anything else would send it off the map or past the end
-// of one of its tables.
+// of one of its tables, or run a clock, a live well or a tank that disagree with themselves.
+// Lure and colour 0 are no bait: a rod without one was taken in hand.
 bool StateValid(const GameState& s) {
   return Within(s.boatColumn, 0, kLakeColumns - 1) && Within(s.boatRow, 0, kLakeRows - 1) &&
          Within(s.viewColumn, 0, kLakeColumns - 33) && Within(s.viewRow, 0, kLakeRows - 20) &&
          Within(s.selectedRod, 1, 7) && Within(s.currentDrawer, 0, 6) &&
-         Within(s.currentLure, 1, 28) && Within(s.currentColour, 1, 25) &&
+         Within(s.currentLure, 0, 28) && Within(s.currentColour, 0, 25) &&
          Within(s.skillLevel, '0', '2') && Within(s.heading, 'a', 'h') &&
          Within(s.liveWellCount, 0, 5) && Within(s.outboardSpeed, 0, 5) && RodsValid(s) &&
-         FishCountsValid(s);
+         FishCountsValid(s) && ClockValid(s) && LiveWellValid(s) && SuppliesValid(s);
 }
 
 void TellDamaged() {

@@ -53,6 +53,7 @@ class SaveTest : public ScriptedScreen {
     gs.heading = 'f';
     gs.clockHours = 4;
     gs.clockMinutes = 17;
+    gs.elapsedSeconds = 6180;  // the 1:43 used of the six hours
     gs.liveWellCount = 2;
     gs.liveWell[1] = 3.25;
     gs.liveWell[2] = 1.5;
@@ -241,7 +242,7 @@ const Damage kDamages[] = {
     {"view row past the map", [](std::string& s) { SetInt16(s, "viewRow", 11); }},
     {"rod 8", [](std::string& s) { SetInt16(s, "selectedRod", 8); }},
     {"drawer 7", [](std::string& s) { SetInt16(s, "currentDrawer", 7); }},
-    {"lure 0", [](std::string& s) { SetInt16(s, "currentLure", 0); }},
+    {"lure 29", [](std::string& s) { SetInt16(s, "currentLure", 29); }},
     {"colour 26", [](std::string& s) { SetInt16(s, "currentColour", 26); }},
     {"a rod's drawer", [](std::string& s) { SetInt16(s, "rods", 9); }},
     {"skill 3", [](std::string& s) { SetByte(s, "skillLevel", 0, '3'); }},
