@@ -20,15 +20,15 @@ void Shutdown();  // gives the terminal back as it was
 
 void SetWindow(int left, int top, int right, int bottom);  // output and clearing stay inside
 void SetAttribute(int attribute);
-void ClearScreen();   // the window, with the current attribute; cursor to its top left
-void ClearToEol();    // from the cursor to the window's right edge
+void ClearScreen();                // the window, with the current attribute; cursor to its top left
+void ClearToEol();                 // from the cursor to the window's right edge
 void GotoXY(int column, int row);  // relative to the window
 int WhereX();
 int WhereY();
 // Writes text at the cursor; the window scrolls when the text passes its bottom.
 void Write(std::string_view text);
 void WriteLine(std::string_view text);  // text, then a line end
-void Refresh();  // shows what was written (also done by every key test)
+void Refresh();                         // shows what was written (also done by every key test)
 
 bool KeyPressed();
 char ReadKey();  // DOS form: extended keys as 0 and the scan code

@@ -53,9 +53,9 @@ bool CanAppend(std::string_view name);
 // Injected failures, for tests: every file operation counts its steps (open, write, flush,
 // rename, ...); the step numbered `failAtStep` (counting from 1) fails as `errnoValue`.
 struct FaultPlan {
-  int failAtStep = 0;  // 0: none
-  int errnoValue = 28;  // ENOSPC
-  bool failReads = false;  // every read fails
+  int failAtStep = 0;                    // 0: none
+  int errnoValue = 28;                   // ENOSPC
+  bool failReads = false;                // every read fails
   std::uint64_t freeSpace = UINT64_MAX;  // reported by FreeSpace when below the real value
 };
 void SetFaultPlan(const FaultPlan& plan);

@@ -47,11 +47,11 @@ enum GraphError : int {
   kGrInvalidFont = -13,
 };
 
-int DetectGraph();                 // the adapter present (the backend says; EGA or VGA normally)
-bool RegisterEgaVgaDriver();       // linked-in driver; false sets GraphResult
-bool RegisterTriplexFont();        // linked-in stroked font; false sets GraphResult
+int DetectGraph();            // the adapter present (the backend says; EGA or VGA normally)
+bool RegisterEgaVgaDriver();  // linked-in driver; false sets GraphResult
+bool RegisterTriplexFont();   // linked-in stroked font; false sets GraphResult
 void InitGraph(int driver, int mode);  // sets GraphResult; clears both pages, resets all state
-int GraphResult();                 // the last error, cleared by reading it
+int GraphResult();                     // the last error, cleared by reading it
 const char* GraphErrorMsg(int code);
 void CloseGraph();
 bool GraphActive();
@@ -149,8 +149,8 @@ std::uint32_t PaletteRgb(int colour);
 
 // Text observer: every text the programs draw is reported here, whatever its font, so the
 // headless harness can log it. x and y are screen pixels (viewport offset applied).
-using TextObserver = std::function<void(std::string_view font, int x, int y, int colour,
-                                        std::string_view text)>;
+using TextObserver =
+    std::function<void(std::string_view font, int x, int y, int colour, std::string_view text)>;
 void SetTextObserver(TextObserver observer);
 // Called by the kit itself and by the game's own pixel fonts; x, y are viewport-relative.
 void ReportText(std::string_view font, int x, int y, int colour, std::string_view text);

@@ -76,7 +76,8 @@ struct Writer {
     Int16(v.drawer), Int16(v.lure), Int16(v.colour), Int16(v.state);
   }
   void operator()(const char* name, const HonorEntry& v) {
-    (*this)(name, v.area), (*this)(name, v.weightText), (*this)(name, v.angler), (*this)(name, v.date);
+    (*this)(name, v.area), (*this)(name, v.weightText), (*this)(name, v.angler),
+        (*this)(name, v.date);
   }
   void operator()(const char* name, const SavedViewPort& v) {
     Int16(v.x1), Int16(v.y1), Int16(v.x2), Int16(v.y2), (*this)(name, v.clip);
@@ -126,7 +127,8 @@ struct Reader {
     v.drawer = Int16(), v.lure = Int16(), v.colour = Int16(), v.state = Int16();
   }
   void operator()(const char* name, HonorEntry& v) {
-    (*this)(name, v.area), (*this)(name, v.weightText), (*this)(name, v.angler), (*this)(name, v.date);
+    (*this)(name, v.area), (*this)(name, v.weightText), (*this)(name, v.angler),
+        (*this)(name, v.date);
   }
   void operator()(const char* name, SavedViewPort& v) {
     v.x1 = Int16(), v.y1 = Int16(), v.x2 = Int16(), v.y2 = Int16(), (*this)(name, v.clip);

@@ -12,7 +12,7 @@ extern const std::array<Hotspot, 27> kCommandHotspots;
 void DayStart();
 void ResumeRestored();
 [[noreturn]] void MainLoop();
-void DispatchKey(char key);         // a plain key, already upper-cased
+void DispatchKey(char key);          // a plain key, already upper-cased
 void DispatchExtendedKey(int scan);  // the scan code of an extended key
 void DispatchClick(int hotspot);     // 1..27
 void Beep();                         // 440 Hz for 250 ms

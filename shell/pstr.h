@@ -11,8 +11,8 @@ class PStr {
   static constexpr int kCapacity = N;
 
   PStr() = default;
-  PStr(std::string_view text) { assign(text); }  // NOLINT: implicit like the field it models
-  PStr(const char* text) { assign(text); }       // NOLINT
+  PStr(std::string_view text) { assign(text); }    // NOLINT: implicit like the field it models
+  PStr(const char* text) { assign(text); }         // NOLINT
   PStr(const std::string& text) { assign(text); }  // NOLINT
   PStr& operator=(std::string_view text) { return assign(text); }
   PStr& operator=(const char* text) { return assign(text); }
@@ -45,8 +45,12 @@ class PStr {
   friend bool operator==(const PStr& a, std::string_view b) { return a.text_ == b; }
   friend bool operator==(const PStr& a, const char* b) { return a.text_ == b; }
   friend bool operator==(const PStr& a, const std::string& b) { return a.text_ == b; }
-  friend std::string operator+(const PStr& a, std::string_view b) { return a.text_ + std::string(b); }
-  friend std::string operator+(std::string_view a, const PStr& b) { return std::string(a) + b.text_; }
+  friend std::string operator+(const PStr& a, std::string_view b) {
+    return a.text_ + std::string(b);
+  }
+  friend std::string operator+(std::string_view a, const PStr& b) {
+    return std::string(a) + b.text_;
+  }
   friend std::string operator+(const char* a, const PStr& b) { return std::string(a) + b.text_; }
 
  private:

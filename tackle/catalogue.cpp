@@ -236,7 +236,6 @@ std::string_view ColourCatalogueName(int index) {
   return kColourCatalogue.at(static_cast<std::size_t>(index));
 }
 
-
 void BuildDrawerColours() {
   for (auto& entry : gs.drawerColours) entry.clear();
   // Any other drawer value leaves the list empty and the count as it was.

@@ -1,8 +1,9 @@
+#include "platform/speaker.h"
+
 #include <utility>
 
 #include "platform/clock.h"
 #include "platform/core/backend.h"
-#include "platform/speaker.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ std::uint64_t gTickOrigin = 0;  // ms at tick 0
 std::uint64_t gTicksRun = 0;
 
 // Tick n falls at n * 65536 / 1193182 s after the origin, computed exactly in integers.
-std::uint64_t TickDueMs(std::uint64_t n) { return gTickOrigin + n * 65536000ULL / speaker::kPitClock; }
+std::uint64_t TickDueMs(std::uint64_t n) {
+  return gTickOrigin + n * 65536000ULL / speaker::kPitClock;
+}
 
 void SetFrequency(unsigned hz) {
   if (hz == gFrequency) return;
@@ -26,11 +29,21 @@ void SetFrequency(unsigned hz) {
 
 namespace speaker {
 
-void Sound(unsigned hz) { SetFrequency(hz); }
-void NoSound() { SetFrequency(0); }
-void InstallTickHandler(TickHandler handler) { gHandler = handler; }
-void RemoveTickHandler() { gHandler = nullptr; }
-TickHandler CurrentTickHandler() { return gHandler; }
+void Sound(unsigned hz) {
+  SetFrequency(hz);
+}
+void NoSound() {
+  SetFrequency(0);
+}
+void InstallTickHandler(TickHandler handler) {
+  gHandler = handler;
+}
+void RemoveTickHandler() {
+  gHandler = nullptr;
+}
+TickHandler CurrentTickHandler() {
+  return gHandler;
+}
 
 }  // namespace speaker
 
@@ -49,10 +62,18 @@ void RunDueTicks(std::uint64_t nowMs) {
   }
 }
 
-std::uint64_t NextTickMs() { return TickDueMs(gTicksRun + 1); }
-std::uint64_t TicksRun() { return gTicksRun; }
+std::uint64_t NextTickMs() {
+  return TickDueMs(gTicksRun + 1);
+}
+std::uint64_t TicksRun() {
+  return gTicksRun;
+}
 
-void SetSpeakerListener(SpeakerListener listener) { gListener = std::move(listener); }
-unsigned CurrentFrequency() { return gFrequency; }
+void SetSpeakerListener(SpeakerListener listener) {
+  gListener = std::move(listener);
+}
+unsigned CurrentFrequency() {
+  return gFrequency;
+}
 
 }  // namespace backend

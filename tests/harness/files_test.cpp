@@ -1,13 +1,12 @@
 // The command line and the PNG shots.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/harness/harness.h"
 
@@ -78,7 +77,8 @@ TEST(ScriptLoading, ReportsTheFaultsPositionAndExits64) {
 }
 
 TEST(ScriptLoading, AFileComesBeforeTheKeys) {
-  auto path = std::filesystem::temp_directory_path() / ("harness_script_test_" + std::to_string(::getpid()) + ".txt");
+  auto path = std::filesystem::temp_directory_path() /
+              ("harness_script_test_" + std::to_string(::getpid()) + ".txt");
   std::FILE* f = std::fopen(path.c_str(), "w");
   std::fputs("a # comment\nb\n", f);
   std::fclose(f);
@@ -100,7 +100,9 @@ TEST(Png, HoldsEveryPixelInThePaletteColours) {
   constexpr int kW = 16, kH = 3;
   std::vector<std::uint8_t> pixels(kW * kH);
   for (int i = 0; i < kW * kH; ++i) pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
-  auto path = (std::filesystem::temp_directory_path() / ("harness_png_test_" + std::to_string(::getpid()) + ".png")).string();
+  auto path = (std::filesystem::temp_directory_path() /
+               ("harness_png_test_" + std::to_string(::getpid()) + ".png"))
+                  .string();
   std::string error;
   ASSERT_TRUE(harness::WritePng(path, pixels.data(), kW, kH, palette, &error)) << error;
 

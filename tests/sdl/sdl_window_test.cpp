@@ -142,7 +142,7 @@ TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
   clk::Delay(550);
   std::uint64_t took = clk::MonotonicMs() - start;
   EXPECT_GE(took, 550u);
-  EXPECT_LE(took, 650u);  // slack for a loaded machine; a spinning or doubled wait is far off
+  EXPECT_LE(took, 650u);       // slack for a loaded machine; a spinning or doubled wait is far off
   EXPECT_NEAR(gTicks, 10, 1);  // 18.2 a second
 
   start = clk::MonotonicMs();
