@@ -223,20 +223,6 @@ void HandleCastKey() {
   DispatchCastScan(scan);
 }
 
-void FollowMouse() {
-  ReadMouse();
-  gs.cursorShape = gs.mouseX < 115 ? kHandShape : kArrowShape;
-  if (gs.mouseX != gs.pointerX || gs.mouseY != gs.pointerY) {
-    if (gs.pointerDrawn) {
-      MovePointer(gs.mouseX, gs.mouseY, gs.pointerX, gs.pointerY, gs.cursorShape);
-    } else {
-      DrawPointer(gs.mouseX, gs.mouseY, gs.cursorShape);
-    }
-  }
-  gs.pointerX = gs.mouseX;
-  gs.pointerY = gs.mouseY;
-}
-
 // Over the command panel a click runs the command of its zone; the cast zone does nothing.
 void PanelClick() {
   const int zone = HitTest(gs.pointerX, gs.pointerY, static_cast<int>(kCommandHotspots.size()),
@@ -247,9 +233,9 @@ void PanelClick() {
 
 // Returns true when the right button asks to leave cast mode.
 bool HandleCastMouse() {
-  FollowMouse();
+  FollowMouseWithPanelShape();
   if (gs.pointerX < 110) {
-    FollowMouse();
+    FollowMouseWithPanelShape();
     if (gs.mouseButtons != gs.previousButtons) {
       gs.previousButtons = gs.mouseButtons;
       if (gs.mouseButtons == 2) return true;

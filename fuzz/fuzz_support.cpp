@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/core/backend.h"
+#include "platform/core/program_common.h"
 #include "platform/graphics.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
@@ -23,7 +24,6 @@
 namespace {
 
 harness::Options gOptions;
-std::vector<void (*)()> gExitHandlers;
 std::unique_ptr<harness::Harness> gHarness;
 
 void EnterScratchDirectory() {
@@ -91,16 +91,8 @@ int Init(int, char**) {
 
 void WriteTextLine(std::string_view) {}
 
-void AtExit(void (*handler)()) {
-  gExitHandlers.push_back(handler);
-}
-
 void Exit(int code) {
-  while (!gExitHandlers.empty()) {
-    auto handler = gExitHandlers.back();
-    gExitHandlers.pop_back();
-    handler();
-  }
+  RunExitHandlers();
   throw fuzz::ProgramExit{code};
 }
 

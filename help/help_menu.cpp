@@ -73,19 +73,6 @@ constexpr std::array<Hotspot, kHelpTopics> MenuHotspots() {
 }
 constexpr std::array<Hotspot, kHelpTopics> kMenuHotspots = MenuHotspots();
 
-void FollowMouse() {
-  ReadMouse();
-  gs.cursorShape = static_cast<std::int16_t>(gs.mouseX < 115 ? kHandShape : kArrowShape);
-  if (gs.mouseX == gs.pointerX && gs.mouseY == gs.pointerY) return;
-  if (gs.pointerDrawn) {
-    MovePointer(gs.mouseX, gs.mouseY, gs.pointerX, gs.pointerY, gs.cursorShape);
-  } else {
-    DrawPointer(gs.mouseX, gs.mouseY, gs.cursorShape);
-  }
-  gs.pointerX = gs.mouseX;
-  gs.pointerY = gs.mouseY;
-}
-
 constexpr int kNoTopic = -1;
 
 // A left click on a topic picks it and one beside them closes the menu; a press of any other
@@ -94,7 +81,7 @@ int PickWithMouse() {
   TextAt(310, 310, kTipInk, "Click on your choice....");
   ShowPointer();
   for (;;) {
-    FollowMouse();
+    FollowMouseWithPanelShape();
     if (gs.mouseButtons == gs.previousButtons) continue;
     gs.previousButtons = gs.mouseButtons;
     if (gs.mouseButtons == 1) {

@@ -115,21 +115,9 @@ char ReadWholeKey() {
   return key;
 }
 
-namespace {
-
-// The click that picked the topic may still hold the button down; its release must not
-// count as the answer to the first page.
-void AwaitButtonsUp() {
-  if (!gs.mouseInUse) return;
-  do {
-    ReadMouse();
-  } while (gs.mouseButtons != 0);
-  gs.previousButtons = 0;
-}
-
-}  // namespace
-
 HelpAnswer WaitHelpAnswer() {
+  // The click that picked the topic may still hold the button down; its release must not
+  // count as the answer to the first page.
   AwaitButtonsUp();
   WaitKeyOrClick();
   // A click ends the wait with the button state changed again since it was pressed; a key

@@ -56,16 +56,6 @@ void DrawReportLines() {
   gfx::SetColor(ink);
 }
 
-// The click that opened the window may still hold the button down; without waiting for its
-// release, that release would close the window at once.
-void AwaitButtonsUp() {
-  if (!gs.mouseInUse) return;
-  do {
-    ReadMouse();
-  } while (gs.mouseButtons != 0);
-  gs.previousButtons = 0;
-}
-
 }  // namespace
 
 void MakeWeather() {

@@ -113,17 +113,7 @@ void HandleKey() {
 }
 
 void HandleMouse() {
-  ReadMouse();
-  gs.cursorShape = gs.mouseX < 115 ? kHandShape : kArrowShape;
-  if (gs.mouseX != gs.pointerX || gs.mouseY != gs.pointerY) {
-    if (gs.pointerDrawn) {
-      MovePointer(gs.mouseX, gs.mouseY, gs.pointerX, gs.pointerY, gs.cursorShape);
-    } else {
-      DrawPointer(gs.mouseX, gs.mouseY, gs.cursorShape);
-    }
-  }
-  gs.pointerX = gs.mouseX;
-  gs.pointerY = gs.mouseY;
+  FollowMouseWithPanelShape();
   if (gs.mouseButtons != gs.previousButtons) {
     gs.previousButtons = gs.mouseButtons;
     // Only a change to the left button alone is a click; its release is not.

@@ -29,20 +29,9 @@ int RowUnderPointer(const ListRows& list) {
   return 0;
 }
 
-void FollowMouse(int shape) {
-  ReadMouse();
-  if (gs.mouseX == gs.pointerX && gs.mouseY == gs.pointerY) return;
-  if (gs.pointerDrawn) {
-    MovePointer(gs.mouseX, gs.mouseY, gs.pointerX, gs.pointerY, shape);
-  } else {
-    DrawPointer(gs.mouseX, gs.mouseY, shape);
-  }
-  gs.pointerX = gs.mouseX;
-  gs.pointerY = gs.mouseY;
-}
-
 Outcome HandleMouse(const ListRows& list) {
-  FollowMouse(list.pointerShape);
+  ReadMouse();
+  MovePointerToMouse(list.pointerShape);
   if (gs.mouseButtons == gs.previousButtons) return Outcome::kStay;
   gs.previousButtons = gs.mouseButtons;
   if (gs.mouseButtons == kRightButton) {

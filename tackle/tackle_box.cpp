@@ -104,16 +104,6 @@ void RunDrawerList() {
                DrawDrawerRow});
 }
 
-// The click that opened the window may still hold the button down; without waiting for its
-// release, that release would close the window at once.
-void AwaitButtonsUp() {
-  if (!gs.mouseInUse) return;
-  do {
-    ReadMouse();
-  } while (gs.mouseButtons != 0);
-  gs.previousButtons = 0;
-}
-
 void RefuseWithoutRod() {
   SmallText(50, 40, Blue(), "You need to select a rod first!");
   SmallText(50, 60, gs.colourWindowPrompt, "Press any key to EXIT");

@@ -78,6 +78,31 @@ void ReadMouse() {
   gs.mouseY = static_cast<std::int16_t>(y);
 }
 
+void MovePointerToMouse(int shape) {
+  if (gs.mouseX == gs.pointerX && gs.mouseY == gs.pointerY) return;
+  if (gs.pointerDrawn) {
+    MovePointer(gs.mouseX, gs.mouseY, gs.pointerX, gs.pointerY, shape);
+  } else {
+    DrawPointer(gs.mouseX, gs.mouseY, shape);
+  }
+  gs.pointerX = gs.mouseX;
+  gs.pointerY = gs.mouseY;
+}
+
+void FollowMouseWithPanelShape() {
+  ReadMouse();
+  gs.cursorShape = static_cast<std::int16_t>(gs.mouseX < 115 ? kHandShape : kArrowShape);
+  MovePointerToMouse(gs.cursorShape);
+}
+
+void AwaitButtonsUp() {
+  if (!gs.mouseInUse) return;
+  do {
+    ReadMouse();
+  } while (gs.mouseButtons != 0);
+  gs.previousButtons = 0;
+}
+
 void DrawPointer(int x, int y, int shape) {
   SaveUnderPointer(x, y);
   PaintShape(x, y, shape);

@@ -1,17 +1,8 @@
 // fwdoc's program life in a terminal: no options, and the terminal given back at every end.
 #include "platform/program.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
-
 #include "platform/console.h"
-
-namespace {
-
-std::vector<void (*)()> gExitHandlers;
-
-}  // namespace
+#include "platform/core/program_common.h"
 
 namespace program {
 
@@ -21,24 +12,13 @@ int Init(int, char**) {
 
 void WriteTextLine(std::string_view line) {
   console::Shutdown();  // a line written under the full-screen console would be lost
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
-
-void AtExit(void (*handler)()) {
-  gExitHandlers.push_back(handler);
+  WriteStdoutLineNow(line);
 }
 
 void Exit(int code) {
-  while (!gExitHandlers.empty()) {
-    auto handler = gExitHandlers.back();
-    gExitHandlers.pop_back();
-    handler();
-  }
+  RunExitHandlers();
   console::Shutdown();
-  std::fflush(stdout);
-  std::exit(code);
+  FlushAndExit(code);
 }
 
 }  // namespace program

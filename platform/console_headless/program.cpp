@@ -1,17 +1,15 @@
 // fwdoc-headless: the manual viewer's program life under the harness.
 #include "platform/program.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/console_headless/session.h"
+#include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 
 namespace {
 
 harness::Options gOptions;
-std::vector<void (*)()> gExitHandlers;
 
 bool WriteShot(const std::string& name) {
   const std::string text = harness::ShotPath(gOptions, name, ".txt");
@@ -50,25 +48,12 @@ int Init(int argc, char** argv) {
 }
 
 void WriteTextLine(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
-
-void AtExit(void (*handler)()) {
-  gExitHandlers.push_back(handler);
+  WriteStdoutLineNow(line);
 }
 
 void Exit(int code) {
-  // Last registered first; each handler is taken off before it runs, so a handler that
-  // ends the program itself does not run twice.
-  while (!gExitHandlers.empty()) {
-    auto handler = gExitHandlers.back();
-    gExitHandlers.pop_back();
-    handler();
-  }
-  std::fflush(stdout);
-  std::exit(code);
+  RunExitHandlers();
+  FlushAndExit(code);
 }
 
 }  // namespace program

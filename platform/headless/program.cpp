@@ -2,19 +2,17 @@
 #include "platform/program.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "platform/core/backend.h"
-#include "platform/graphics.h"
+#include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
 
 namespace {
 
 harness::Options gOptions;
-std::vector<void (*)()> gExitHandlers;
 
 bool WriteShot(const std::string& name) {
   std::string path = harness::ShotPath(gOptions, name, ".png");
@@ -44,15 +42,6 @@ harness::Actions GameActions() {
   return actions;
 }
 
-// No display is needed: the pages are only looked at in shots.
-void HookDisplay() {
-  backend::DisplayHooks hooks;
-  hooks.detect = [] { return static_cast<int>(gfx::kVga); };
-  hooks.open = [] { return static_cast<int>(gfx::kGrOk); };
-  hooks.close = [] {};
-  backend::SetDisplayHooks(std::move(hooks));
-}
-
 }  // namespace
 
 namespace headless {
@@ -74,31 +63,19 @@ int Init(int argc, char** argv) {
   harness::Install(new harness::Harness(std::move(events), GameActions()));
   code = harness::OpenLogs(gOptions);
   if (code >= 0) return code;
-  HookDisplay();
+  headless::HookNoDisplay();
   harness::StartRealTimeWatchdog(gOptions.program);
   return -1;
 }
 
 void WriteTextLine(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
-void AtExit(void (*handler)()) {
-  gExitHandlers.push_back(handler);
+  WriteStdoutLine(line);
 }
 
 void Exit(int code) {
-  // Last registered first; each handler is taken off before it runs, so a handler that
-  // ends the program itself does not run twice.
-  while (!gExitHandlers.empty()) {
-    auto handler = gExitHandlers.back();
-    gExitHandlers.pop_back();
-    handler();
-  }
+  RunExitHandlers();
   harness::CloseLogs();
-  std::fflush(stdout);
-  std::exit(code);
+  FlushAndExit(code);
 }
 
 }  // namespace program

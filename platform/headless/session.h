@@ -7,4 +7,8 @@ namespace headless {
 
 const harness::Options& SessionOptions();
 
+// Display hooks for a VGA adapter that always opens and shows nothing: the pages are only
+// looked at in shots.
+void HookNoDisplay();
+
 }  // namespace headless

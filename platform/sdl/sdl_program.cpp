@@ -1,19 +1,12 @@
 // The program's life under SDL: start-up, the text screen (standard output) and the end.
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/core/backend.h"
+#include "platform/core/program_common.h"
 #include "platform/graphics.h"
 #include "platform/program.h"
 #include "sdl_internal.h"
-
-namespace {
-
-std::vector<void (*)()> gExitHandlers;
-
-}  // namespace
 
 namespace program {
 
@@ -37,26 +30,14 @@ int Init(int, char**) {
 }
 
 void WriteTextLine(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  WriteStdoutLineNow(line);
 }
 
 void Exit(int code) {
-  while (!gExitHandlers.empty()) {
-    void (*handler)() = gExitHandlers.back();
-    gExitHandlers.pop_back();  // a handler that ends the program again is not run twice
-    handler();
-  }
+  RunExitHandlers();
   sdlfw::CloseAudio();
   sdlfw::CloseDisplay();
   SDL_Quit();
-  std::fflush(stdout);
-  std::exit(code);
+  FlushAndExit(code);
 }
-
-void AtExit(void (*handler)()) {
-  gExitHandlers.push_back(handler);
-}
-
 }  // namespace program

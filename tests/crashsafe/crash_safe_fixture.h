@@ -1,9 +1,8 @@
 // The crash-safety tests' fixture: the lake tests' scratch directory, graphics and typed
-// keys, with the file layer's injected failures cleared around every test, and helpers to
-// look at the directory and at the save image of a state.
+// keys, with the file layer's injected failures cleared around every test, and a helper to
+// look at the save image of a state (Entries() lists the directory).
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,15 +19,6 @@ class CrashSafeTest : public LakeTest {
   void TearDown() override {
     files::ClearFaultPlan();
     LakeTest::TearDown();
-  }
-
-  // Every entry of the directory, hidden ones (temporary files) included.
-  static std::vector<std::string> Entries() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator("."))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
   }
 
   static std::string ImageOf(const GameState& state) {

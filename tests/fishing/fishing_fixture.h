@@ -5,38 +5,23 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/backend.h"
 #include "platform/graphics.h"
-#include "platform/harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "tests/common/game_fixture.h"
 
-// Thrown when the script is used up while the game still waits: the game asked for more
-// input than the case expected.
-struct ScriptUsedUp {};
-
-class FishingTest : public ::testing::Test {
+// A case whose script runs out (ScriptUsedUp) has asked for more input than it expected.
+class FishingTest : public GameTest {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/fw-fishing-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-    if (!gfx::GraphActive()) {
-      backend::SetDisplayHooks({});
-      gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
-    }
+    ASSERT_NO_FATAL_FAILURE(EnterGame("fishing"));
     gfx::ClearDevice();
     gs = GameState{};
     gs.soundOn = false;
@@ -46,23 +31,10 @@ class FishingTest : public ::testing::Test {
     SetRandomSeed(1);
     Type("");
   }
-  void TearDown() override {
-    gfx::SetTextObserver(nullptr);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
 
   // Replaces the script; keys arrive as a person types them while the game waits.
   void Type(const std::string& script) {
-    auto parsed = harness::ParseScript(script, harness::ScriptForm::kKeys);
-    ASSERT_FALSE(parsed.error.has_value()) << script;
-    harness::Actions actions;
-    actions.shot = [](const std::string&) { return true; };
-    actions.endRun = [](int) { throw ScriptUsedUp{}; };
-    actions.warn = [](const std::string&) {};
-    backend::ResetTicks(0);
-    harness_ = std::make_unique<harness::Harness>(std::move(parsed.events), actions);
-    harness::Install(harness_.get());
+    ASSERT_NO_FATAL_FAILURE(InstallScript(script));
     texts.clear();
     gfx::SetTextObserver([this](std::string_view, int, int, int, std::string_view text) {
       texts.emplace_back(text);
@@ -121,9 +93,4 @@ class FishingTest : public ::testing::Test {
   }
 
   std::vector<std::string> texts;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path dir_;
-  std::unique_ptr<harness::Harness> harness_;
 };

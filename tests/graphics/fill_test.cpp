@@ -1,18 +1,8 @@
 // Flood fill: the region is found first, then painted with the fill style.
-#include <cstdint>
 
 #include "tests/graphics/gfx_fixture.h"
 
 using namespace gfx;
-
-namespace {
-
-constexpr std::uint8_t kCloseDot[8] = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
-bool CloseDotBit(int x, int y) {
-  return kCloseDot[y & 7] >> (7 - (x & 7)) & 1;
-}
-
-}  // namespace
 
 class FloodFillTest : public Gfx {
  protected:

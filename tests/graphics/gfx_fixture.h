@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 
 #include "platform/core/backend.h"
 #include "platform/graphics.h"
+
+// The close-dot fill pattern, eight rows of eight pixels; true where (x, y) is painted.
+inline bool CloseDotBit(int x, int y) {
+  constexpr std::uint8_t kCloseDot[8] = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
+  return kCloseDot[y & 7] >> (7 - (x & 7)) & 1;
+}
 
 class Gfx : public ::testing::Test {
  protected:

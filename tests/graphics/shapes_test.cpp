@@ -8,16 +8,6 @@
 
 using namespace gfx;
 
-namespace {
-
-constexpr std::uint8_t kCloseDot[8] = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
-
-bool CloseDotBit(int x, int y) {
-  return kCloseDot[y & 7] >> (7 - (x & 7)) & 1;
-}
-
-}  // namespace
-
 TEST_F(Gfx, BarFillsItsCornersInclusiveWithTheFillStyle) {
   struct Case {
     const char* name;

@@ -3,20 +3,10 @@
 #include <set>
 
 #include "platform/graphics.h"
-#include "platform/headless/session.h"
 #include "platform/keyboard.h"
 #include "tests/hazards/hazard_fixture.h"
 
 namespace {
-
-// The headless mouse is there only when the session was started with --mouse.
-struct MouseAttached {
-  MouseAttached() { Options().mouse = true; }
-  ~MouseAttached() { Options().mouse = false; }
-  static harness::Options& Options() {
-    return const_cast<harness::Options&>(headless::SessionOptions());
-  }
-};
 
 using BossTest = HazardFixture;
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/harness/harness.h"
+#include "platform/headless/session.h"
 #include "shell/random.h"
 #include "tests/boat/boat_fixture.h"
 
@@ -32,5 +34,14 @@ class HazardFixture : public BoatFixture {
     for (std::size_t i = 0; i < texts.size(); ++i)
       if (texts[i].text == text) return static_cast<int>(i);
     return -1;
+  }
+};
+
+// The headless mouse is there only when the session was started with --mouse.
+struct MouseAttached {
+  MouseAttached() { Options().mouse = true; }
+  ~MouseAttached() { Options().mouse = false; }
+  static harness::Options& Options() {
+    return const_cast<harness::Options&>(headless::SessionOptions());
   }
 };

@@ -4,20 +4,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/core/backend.h"
 #include "platform/graphics.h"
-#include "platform/harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "tests/common/game_fixture.h"
 
 struct HelpText {
   int x, y, colour;
@@ -29,43 +26,18 @@ inline std::ostream& operator<<(std::ostream& out, const HelpText& t) {
   return out << "{" << t.x << ", " << t.y << ", " << t.colour << ", \"" << t.text << "\"}";
 }
 
-// Thrown when the script is used up while the game still waits: the test has failed, and the
-// throw keeps a waiting loop from running on without input.
-struct ScriptUsedUp {};
-
 using TopicPage = std::vector<std::string>;  // up to 8 record lines
 
-class HelpTest : public ::testing::Test {
+class HelpTest : public GameTest {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/fw-help-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-    if (!gfx::GraphActive()) {
-      backend::SetDisplayHooks({});
-      gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
-    }
+    ASSERT_NO_FATAL_FAILURE(EnterGame("help"));
     Type("");
-  }
-  void TearDown() override {
-    gfx::SetTextObserver(nullptr);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
 
   // Replaces the script and starts from a fresh state and screen.
   void Type(const std::string& script) {
-    auto parsed = harness::ParseScript(script, harness::ScriptForm::kKeys);
-    ASSERT_FALSE(parsed.error.has_value()) << script;
-    harness::Actions actions;
-    actions.shot = [](const std::string&) { return true; };
-    actions.endRun = [](int) { throw ScriptUsedUp{}; };
-    actions.warn = [](const std::string&) {};
-    backend::ResetTicks(0);
-    harness_ = std::make_unique<harness::Harness>(std::move(parsed.events), actions);
-    harness::Install(harness_.get());
+    ASSERT_NO_FATAL_FAILURE(InstallScript(script));
     gfx::ClearDevice();
     gfx::SetColor(15);
     gs = GameState{};
@@ -105,7 +77,4 @@ class HelpTest : public ::testing::Test {
   }
 
   std::vector<HelpText> texts;
-  std::unique_ptr<harness::Harness> harness_;
-  std::filesystem::path previous_;
-  std::filesystem::path dir_;
 };

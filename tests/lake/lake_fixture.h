@@ -4,22 +4,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/backend.h"
 #include "platform/graphics.h"
-#include "platform/harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "tests/common/game_fixture.h"
 #include "ui/draw.h"
 
 struct DrawnText {
@@ -27,48 +22,23 @@ struct DrawnText {
   std::string text;
 };
 
-// Thrown when the script is used up while the game still waits: the test has failed, and
-// the throw keeps a waiting loop from running on without input.
-struct ScriptUsedUp {};
-
-class LakeTest : public ::testing::Test {
+class LakeTest : public GameTest {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/fw-lake-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-    if (!gfx::GraphActive()) {
-      backend::SetDisplayHooks({});
-      gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
-    }
+    ASSERT_NO_FATAL_FAILURE(EnterGame("lake"));
     gfx::ClearDevice();
     gfx::SetColor(15);
     gs = GameState{};
     SetRandomSeed(1234);
     Type("");
   }
-  void TearDown() override {
-    gfx::SetTextObserver(nullptr);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
 
   // Replaces the script; keys arrive as a person types them while the game waits.
   void Type(const std::string& script) {
-    auto parsed = harness::ParseScript(script, harness::ScriptForm::kKeys);
-    ASSERT_FALSE(parsed.error.has_value()) << script;
-    harness::Actions actions;
-    actions.shot = [this](const std::string& name) {
+    ASSERT_NO_FATAL_FAILURE(InstallScript(script, [this](const std::string& name) {
       shots[name] = Page();
       return true;
-    };
-    actions.endRun = [](int) { throw ScriptUsedUp{}; };
-    actions.warn = [](const std::string&) {};
-    backend::ResetTicks(0);
-    harness_ = std::make_unique<harness::Harness>(std::move(parsed.events), actions);
-    harness::Install(harness_.get());
+    }));
     texts.clear();
     gfx::SetTextObserver([this](std::string_view, int x, int y, int colour, std::string_view text) {
       texts.push_back({x, y, colour, std::string(text)});
@@ -93,14 +63,6 @@ class LakeTest : public ::testing::Test {
   int CountText(const std::string& text) const {
     return static_cast<int>(std::count_if(texts.begin(), texts.end(),
                                           [&](const DrawnText& t) { return t.text == text; }));
-  }
-
-  static void Put(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string Get(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   // 30 rows of 75 `fill` characters, with the given texts written over the rows from
@@ -142,9 +104,4 @@ class LakeTest : public ::testing::Test {
 
   std::map<std::string, std::vector<std::uint8_t>> shots;
   std::vector<DrawnText> texts;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path dir_;
-  std::unique_ptr<harness::Harness> harness_;
 };

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
-#include "platform/graphics.h"
+#include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
 #include "platform/program.h"
@@ -31,7 +31,6 @@
 namespace {
 
 harness::Options gOptions;
-std::vector<void (*)()> gExitHandlers;
 std::unique_ptr<harness::Harness> gHarness;
 
 struct Progress {
@@ -177,11 +176,7 @@ void InstallHarness(const std::string& script) {
   backend::ResetTicks(0);
   gHarness = std::make_unique<harness::Harness>(std::move(parsed.events), actions);
   harness::Install(gHarness.get());
-  backend::DisplayHooks hooks;
-  hooks.detect = [] { return static_cast<int>(gfx::kVga); };
-  hooks.open = [] { return static_cast<int>(gfx::kGrOk); };
-  hooks.close = [] {};
-  backend::SetDisplayHooks(std::move(hooks));
+  headless::HookNoDisplay();
 }
 
 }  // namespace
@@ -200,16 +195,8 @@ int Init(int, char**) {
 
 void WriteTextLine(std::string_view) {}
 
-void AtExit(void (*handler)()) {
-  gExitHandlers.push_back(handler);
-}
-
 void Exit(int code) {
-  while (!gExitHandlers.empty()) {
-    auto handler = gExitHandlers.back();
-    gExitHandlers.pop_back();
-    handler();
-  }
+  RunExitHandlers();
   Summary(code);
   std::exit(code);
 }

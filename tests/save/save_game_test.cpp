@@ -1,18 +1,15 @@
 #include "shell/save_game.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "shell/game_state_image.h"
+#include "tests/common/scratch_current_dir.h"
 #include "tests/ui/scripted_screen.h"
 
 namespace {
@@ -23,22 +20,17 @@ constexpr const char* kNotSaved = "The game could not be saved:";
 constexpr const char* kDamaged = "The saved game file is damaged and cannot be restored.";
 
 // The toolkit's screen in a directory of its own.
-class SaveTest : public ScriptedScreen {
+class SaveTest : public ScriptedScreen, protected ScratchCurrentDir {
  protected:
   void SetUp() override {
     ScriptedScreen::SetUp();
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/fw-save-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
+    ASSERT_NO_FATAL_FAILURE(EnterScratchDir("save"));
     files::ClearFaultPlan();
     SetAGame();
   }
   void TearDown() override {
     files::ClearFaultPlan();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
+    LeaveScratchDir();
     ScriptedScreen::TearDown();
   }
 
@@ -70,28 +62,10 @@ class SaveTest : public ScriptedScreen {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const DrawnText& t) { return t.text == text; });
   }
-  static void Put(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string Get(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  // Every entry of the directory, hidden ones included.
-  static std::vector<std::string> Entries() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator("."))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   static std::string ImageOf(const GameState& state) {
     const auto image = SaveImage(state);
     return std::string(image.begin(), image.end());
   }
-
-  std::filesystem::path previous_;
-  std::filesystem::path dir_;
 };
 
 TEST_F(SaveTest, SavingTwiceLeavesOneFileHoldingTheSecondState) {

@@ -3,32 +3,25 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fishing/honor_rolls.h"
+#include "tests/common/scratch_current_dir.h"
 #include "tests/ui/scripted_screen.h"
 
-class WeighInFixture : public ScriptedScreen {
+class WeighInFixture : public ScriptedScreen, protected ScratchCurrentDir {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/fw-weighin-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
+    ASSERT_NO_FATAL_FAILURE(EnterScratchDir("weighin"));
     ScriptedScreen::SetUp();
     SetUpDay();
   }
   void TearDown() override {
     ScriptedScreen::TearDown();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
+    LeaveScratchDir();
   }
 
   // Start() empties the state; the day is set up again after it.
@@ -66,13 +59,6 @@ class WeighInFixture : public ScriptedScreen {
     }
   }
 
-  static void Put(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string Get(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
   static std::string Expected(const std::string& name) {
     return Get(std::string(WEIGHIN_EXPECTED_DIR) + "/" + name);
@@ -89,7 +75,4 @@ class WeighInFixture : public ScriptedScreen {
       if (t.text == text) return true;
     return false;
   }
-
-  std::filesystem::path previous_;
-  std::filesystem::path dir_;
 };
