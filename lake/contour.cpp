@@ -50,6 +50,8 @@ bool KeyOrButton() {
 }
 
 void BlinkBoatAndFlag() {
+  // Opened by a click, the map would see that button still down and close at once.
+  AwaitButtonsUp();
   gs.mouseButtons = 0;
   while (!KeyOrButton()) {
     if (gs.mouseInUse) {

@@ -99,6 +99,9 @@ void ShowMessageLines(std::initializer_list<std::string_view> lines) {
 }
 
 void WaitKeyOrClick() {
+  // A window opened by a click would take that click's release as its answer and close
+  // the moment it opened: the answer is a new click, so the buttons must be up first.
+  AwaitButtonsUp();
   gs.mouseButtons = 0;
   do {
     if (gs.mouseInUse) {
