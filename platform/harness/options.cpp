@@ -11,13 +11,13 @@
 namespace harness {
 namespace {
 
-struct OptionSpec {
+struct OptionInfo {
   const char* name;
   OptionBits bit;
   const char* value;  // what the usage line calls its value; nullptr for a switch
 };
 
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionInfo kOptionTable[] = {
     {"--seed", kOptSeed, "N"},           {"--script", kOptScript, "FILE"},
     {"--keys", kOptKeys, "TEXT"},        {"--shots", kOptShots, "DIR"},
     {"--text-log", kOptTextLog, "FILE"}, {"--sound-log", kOptSoundLog, "FILE"},
@@ -92,9 +92,9 @@ int Fail(const Options& out, unsigned accepted, const std::string& message) {
   return kExitUsage;
 }
 
-const OptionSpec* Find(const std::string& name, unsigned accepted) {
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if (name == spec.name && (accepted & spec.bit)) return &spec;
+const OptionInfo* Find(const std::string& name, unsigned accepted) {
+  for (const OptionInfo& option : kOptionTable) {
+    if (name == option.name && (accepted & option.bit)) return &option;
   }
   return nullptr;
 }
@@ -103,10 +103,10 @@ const OptionSpec* Find(const std::string& name, unsigned accepted) {
 
 std::string UsageLine(const std::string& program, unsigned accepted) {
   std::string line = "usage: " + program;
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if (!(accepted & spec.bit)) continue;
-    line += std::string(" [") + spec.name;
-    if (spec.value) line += std::string(" ") + spec.value;
+  for (const OptionInfo& option : kOptionTable) {
+    if (!(accepted & option.bit)) continue;
+    line += std::string(" [") + option.name;
+    if (option.value) line += std::string(" ") + option.value;
     line += "]";
   }
   return line;
@@ -126,15 +126,15 @@ int ParseOptions(int argc, char** argv, unsigned accepted, Options* out) {
       value = arg.substr(eq + 1);
       arg.resize(eq);
     }
-    const OptionSpec* spec = Find(arg, accepted);
-    if (!spec) return Fail(*out, accepted, "unknown option '" + arg + "'");
-    if (spec->value && !inlineValue) {
-      if (i + 1 >= argc) return Fail(*out, accepted, arg + " needs " + spec->value);
+    const OptionInfo* option = Find(arg, accepted);
+    if (!option) return Fail(*out, accepted, "unknown option '" + arg + "'");
+    if (option->value && !inlineValue) {
+      if (i + 1 >= argc) return Fail(*out, accepted, arg + " needs " + option->value);
       value = argv[++i];
-    } else if (!spec->value && inlineValue) {
+    } else if (!option->value && inlineValue) {
       return Fail(*out, accepted, arg + " takes no value");
     }
-    if (!Store(spec->bit, value, out))
+    if (!Store(option->bit, value, out))
       return Fail(*out, accepted, "bad value '" + value + "' for " + arg);
   }
   return -1;
