@@ -63,7 +63,7 @@ void WaitForKeyOrClick() {
   constexpr char kNoKeyYet = '\xFF';
   gs.lastKey = kNoKeyYet;
   WaitKeyOrClick();
-  if (gs.lastKey == 0 && kbd::KeyPressed()) kbd::ReadKey();
+  TakeScanCodeOfExtendedKey();
   gs.lastKey = 0;
 }
 

@@ -179,8 +179,7 @@ void FillPlates(const RollPage& page) {
 char AskAbout(std::string_view first, std::string_view second) {
   gs.msgWaitKey = true;
   ShowMessageLines({first, second});
-  // An extended key answers this question whole; its scan code must not answer the next.
-  if (gs.lastKey == 0 && kbd::KeyPressed()) kbd::ReadKey();
+  TakeScanCodeOfExtendedKey();
   return gs.lastKey;
 }
 

@@ -45,12 +45,6 @@ bool CloseToFlag() {
          std::abs(gs.weighInRow - (gs.boatRow + 1)) <= kReachRows;
 }
 
-// An extended key answers one question whole: its scan code is not left behind to answer
-// the next question, or to run as a command (Down arrow's scan code reads as P).
-void DropScanCode() {
-  if (gs.lastKey == 0 && kbd::KeyPressed()) kbd::ReadKey();
-}
-
 char Upper(char key) {
   return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
 }
@@ -156,7 +150,7 @@ void PrintResults(const DayFigures& day) {
 void WaitToPrint(const DayFigures& day) {
   for (;;) {
     gs.lastKey = kbd::ReadKey();
-    DropScanCode();
+    TakeScanCodeOfExtendedKey();
     if (Upper(gs.lastKey) != 'P') return;
     CheckPrinter();
     if (gs.printerOk) {
@@ -179,7 +173,7 @@ void WeighIn() {
   if (RefuseDisqualifiedWeighIn()) return;  // a citation's disqualification bars the day
   gs.msgWaitKey = true;
   ShowMessageLines({"Are you sure you want to WEIGH IN now? <Y/N>"});
-  DropScanCode();
+  TakeScanCodeOfExtendedKey();
   if (Upper(gs.lastKey) != 'Y') return;
   ShowDayResults();
   gs.dayWeighedIn = true;

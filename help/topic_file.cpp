@@ -116,19 +116,13 @@ char ReadWholeKey() {
 }
 
 HelpAnswer WaitHelpAnswer() {
-  // The click that picked the topic may still hold the button down; its release must not
-  // count as the answer to the first page.
-  AwaitButtonsUp();
-  WaitKeyOrClick();
+  WaitKeyOrClick();  // lets the click that picked the topic come up first
   // A click ends the wait with the button state changed again since it was pressed; a key
   // ends it with the state seen last still the same.
   if (gs.mouseInUse && gs.mouseButtons != gs.previousButtons) {
     return gs.previousButtons == 1 ? HelpAnswer::kLeftClick : HelpAnswer::kOtherClick;
   }
-  if (gs.lastKey == 0 && kbd::KeyPressed()) {
-    kbd::ReadKey();  // the scan code of an extended key
-    return HelpAnswer::kOtherKey;
-  }
+  if (TakeScanCodeOfExtendedKey()) return HelpAnswer::kOtherKey;
   if (gs.lastKey == kbd::kEnter) return HelpAnswer::kEnter;
   if (gs.lastKey == kbd::kEsc) return HelpAnswer::kEscape;
   return HelpAnswer::kOtherKey;

@@ -86,7 +86,6 @@ void ShowWeatherReport() {
   DrawPanel(kReportX1, kReportY1, kReportX2, kReportY2, gs.colourWindowFill, gs.colourWindowText);
   DrawReportLines();
   ShowPointer();
-  AwaitButtonsUp();
   WaitKeyOrClick();
   gs.lastKey = 0;
   HidePointer();

@@ -110,7 +110,6 @@ void RefuseWithoutRod() {
   ShowPointer();
   // A click leaves no key behind; an ESC read long before must not count as the answer.
   gs.lastKey = 0;
-  AwaitButtonsUp();
   WaitKeyOrClick();
 }
 

@@ -117,6 +117,12 @@ void WaitKeyOrClick() {
   if (kbd::KeyPressed()) gs.lastKey = kbd::ReadKey();
 }
 
+bool TakeScanCodeOfExtendedKey() {
+  if (gs.lastKey != 0 || !kbd::KeyPressed()) return false;
+  kbd::ReadKey();
+  return true;
+}
+
 void FlushKeys() {
   char last = gs.flushedKey;
   kbd::DiscardKeys(&last);

@@ -18,6 +18,11 @@ void DrawInputCursor();
 void EraseInputCursor();
 // Returns after a key (in gs.lastKey) or a mouse button pressed and changed again.
 void WaitKeyOrClick();
+// After a wait that read its key into gs.lastKey: a 0 there is an extended key whose scan
+// code is still pending. Takes it, so one key answers one question whole and its scan code
+// does not answer the next or run as a command (the Down arrow's reads as P). True when
+// it took one.
+bool TakeScanCodeOfExtendedKey();
 // Reads and throws away all waiting keys; the last goes to gs.flushedKey.
 void FlushKeys();
 // Upper-cases gs.upperText in place (letters a..z only).
