@@ -37,25 +37,6 @@ void SortLightestFirst() {
   }
 }
 
-// Closes like a MessageBox without an option: a key, a mouse movement or 40 seconds.
-void WaitLikeMessageBox() {
-  clk::Delay(350);
-  int x0 = 0, y0 = 0;
-  if (gs.mouseInUse) {
-    ReadMouse();
-    x0 = gs.mouseX;
-    y0 = gs.mouseY;
-  }
-  for (int pass = 0; pass < 200 && !kbd::KeyPressed(); ++pass) {
-    if (gs.mouseInUse) {
-      ReadMouse();
-      if (std::abs(gs.mouseX - x0) > 10 || std::abs(gs.mouseY - y0) > 10) return;
-    }
-    clk::Delay(200);
-  }
-  FlushKeys();
-}
-
 void ShowAddingBox() {
   const std::string text = "Adding fish to live well....";
   const int x2 = 8 * static_cast<int>(text.size()) + 40;
@@ -64,7 +45,7 @@ void ShowAddingBox() {
   SaveArea(20, 20, x2, 60, save);
   DrawPanel(20, 20, x2, 60, gs.colourMessageFill, gs.colourMessageText);
   TextAt(28, 40, gs.colourMessageText, text);
-  WaitLikeMessageBox();
+  MessageBoxWait();  // closes like a MessageBox without an option
   RestoreArea(20, 20, save);
   ShowPointer();
 }

@@ -44,7 +44,9 @@ void WaitForAnything(int x0, int y0) {
   FlushKeys();  // the key that ended the wait is not a command
 }
 
-void WaitWhileShown() {
+}  // namespace
+
+void MessageBoxWait() {
   clk::Delay(350);
   int x0 = 0, y0 = 0;
   if (gs.mouseInUse) {
@@ -68,8 +70,6 @@ void WaitWhileShown() {
   }
 }
 
-}  // namespace
-
 void ShowMessage() {
   const int width = BoxWidthInChars();
   const int lines = FilledLines();
@@ -83,7 +83,7 @@ void ShowMessage() {
     if (!gs.messageLines[k].empty())
       TextAt(20, 10 + 10 * k, gs.colourMessageText, gs.messageLines[k]);
   }
-  WaitWhileShown();
+  MessageBoxWait();
   RestoreArea(5, 5, gs.messageSave);
   ShowPointer();
   for (auto& line : gs.messageLines) line.clear();

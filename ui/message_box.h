@@ -8,6 +8,8 @@
 // msgPauseShort, msgPauseLong; none: a key, a mouse movement or 40 seconds), then puts the
 // screen back and empties the lines.
 void ShowMessage();
+// The wait of the MessageBox, by the option set, for a box drawn in a shape of its own.
+void MessageBoxWait();
 // Fills lines 1..n with the texts (an empty text leaves its line empty) and shows them.
 void ShowMessageLines(std::initializer_list<std::string_view> lines);
 
