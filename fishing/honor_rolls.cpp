@@ -1,8 +1,8 @@
 // New records on the two honor rolls, writing them back, and the plaque of the V command.
 #include "fishing/honor_rolls.h"
 
-#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fishing/printing.h"
@@ -23,6 +23,8 @@ constexpr int kPrintedAreaWidth = 18;
 constexpr int kPrintedAnglerWidth = 16;
 constexpr int kPlateAreaWidth = 17;
 constexpr const char* kSaveFailed = "Cannot save your records...file not found";
+// Far below the hundredth a roll records, far above what adding a few weights can be off.
+constexpr double kWeightNoise = 1e-6;
 
 constexpr int kBrown = 6, kLightGrey = 7, kDarkGrey = 8, kYellow = 14, kWhite = 15;
 constexpr int kPlaqueX1 = 150, kPlaqueY1 = 100, kPlaqueX2 = 465, kPlaqueY2 = 300;
@@ -186,7 +188,7 @@ char AskAbout(std::string_view first, std::string_view second) {
 }  // namespace
 
 bool EarnsRecord(double weight, double admission) {
-  return std::llround(weight * 100) > std::llround(admission * 100);
+  return weight > admission + kWeightNoise;
 }
 
 void AwardCertificate() {

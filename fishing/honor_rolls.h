@@ -16,7 +16,8 @@ bool HonorRollsRead();
 void ShowHonorRolls();
 // The weight an entry's weightText reads as (0 when it reads as no number).
 double EntryWeight(const HonorEntry& entry);
-// True when `weight` beats an admission weight. Both are weights the game shows with two
-// decimals, so they are compared in hundredths of a pound: sums such as 1.1 + 2.2 must not
-// beat a recorded 3.30 by a rounding error.
+// True when `weight`, the real weight of a fish or a day's total, beats an admission weight
+// read from a roll. A fish of 1.643 lb beats a tenth entry of "1.64" though both show as
+// 1.64; only the noise of binary fractions is allowed for, so that a total of 1.1 + 2.2 does
+// not beat a recorded 3.30.
 bool EarnsRecord(double weight, double admission);

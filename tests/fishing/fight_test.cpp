@@ -1,7 +1,9 @@
 #include "fishing/fight.h"
 
+#include <cmath>
 #include <string>
 
+#include "fishing/honor_rolls.h"
 #include "tests/fishing/fishing_fixture.h"
 
 namespace {
@@ -174,6 +176,51 @@ TEST_F(FightTest, LightLineHoldsItsRatingAndNoMore) {
   EXPECT_EQ(gs.fishLanded, 1);
   EXPECT_DOUBLE_EQ(gs.weightLanded, 6.0);
   EXPECT_EQ(gs.liveWellCount, 1);
+}
+
+// A landed fish earns the certificate when its real weight beats the tenth Big Fish; the
+// weight of the day's last fish adds a little to the hundredths, so a fish can weigh more
+// than the 1.64 it shows.
+TEST_F(FightTest, CertificateByTheRealWeightOfTheLandedFish) {
+  struct {
+    double previous, weight;  // the day's last weight, and the new fish's
+    const char* shown;
+    bool certificate;
+  } cases[] = {
+      {0.3, 1.643, "1.64", true},
+      {0.0, 1.64, "1.64", false},
+      {0.0, 1.65, "1.65", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weight);
+    gs.liveWellCount = 0;
+    gs.liveWell = {};
+    gs.playerName = "TESTER";
+    for (int i = 1; i <= 10; ++i) {
+      gs.bigFishRoll[i] = HonorEntry{};
+      gs.bigFishRoll[i].area = "AREA";
+      gs.bigFishRoll[i].weightText = i < 10 ? "9.00" : "1.64";
+    }
+    gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[10]);
+    Put("BigFish.txt", "");
+    Rig(1, 5, 1);
+    SeedFor([&] {
+      Random(10);
+      if (Random(40) < 7) return false;
+      gs.fishWeight = c.previous;
+      WeighFish();
+      return std::fabs(gs.fishWeight - c.weight) < 1e-9 && Random(20) != 0;
+    });
+    gs.fishWeight = c.previous;
+    Type("xxxx");
+    FightFish(CentreX(kC), CentreY(kR));
+    EXPECT_TRUE(Shown(std::string("The fish weighs ") + c.shown + " lbs."));
+    EXPECT_EQ(Shown("A nearby official has noticed the large fish"), c.certificate);
+    EXPECT_EQ(gs.bigFishRoll[10].angler == "TESTER", c.certificate);
+    if (c.certificate) {
+      EXPECT_EQ(gs.bigFishRoll[10].weightText, c.shown);
+    }
+  }
 }
 
 TEST_F(FightTest, LineOnlyGetsAwaySilentlyHalfTheTime) {

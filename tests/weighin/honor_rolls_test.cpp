@@ -39,6 +39,30 @@ TEST_F(HonorRollTest, CertificateEntersTheFishAndSortsIt) {
   EXPECT_NE(Get("BigFish.txt").find("\r\n"), std::string::npos);
 }
 
+// A record goes by the real weight against the weight the roll's tenth entry reads as: a
+// fish may beat "1.64" though it shows as 1.64 too, but the noise of adding binary fractions
+// never earns a place.
+TEST(EarnsRecordTest, RealWeightAgainstTheTenthEntry) {
+  struct {
+    double weight;
+    const char* tenth;
+    bool earns;
+  } cases[] = {
+      {1.643, "1.64", true},      {3.303, "3.30", true},
+      {1.65, "1.64", true},       {1.64, "1.64", false},
+      {1.1 + 2.2, "3.30", false}, {1.64 + 5e-7, "1.64", false},  // within the noise
+      {1.6399, "1.64", false},    {10.55, "10.5", true},
+      {10.5, "10.55", false},     {0.5, "", true},
+      {0.0, "", false},           {2.0, "heavy", true},
+  };
+  for (const auto& c : cases) {
+    HonorEntry tenth;
+    tenth.weightText = c.tenth;
+    EXPECT_EQ(EarnsRecord(c.weight, EntryWeight(tenth)), c.earns)
+        << c.weight << " against \"" << c.tenth << '"';
+  }
+}
+
 TEST_F(HonorRollTest, SortIsByFullWeightHeaviestFirst) {
   Begin("");
   Put("BigFish.txt", "");

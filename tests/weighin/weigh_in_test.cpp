@@ -185,22 +185,27 @@ TEST_F(WeighInTest, HeavyDayAtNoviceLevelIsOnlyCongratulated) {
   EXPECT_FALSE(Exists("BigStr.txt"));
 }
 
-// The admission weight itself earns nothing, a hundredth more does; sums that are not
-// exact in binary are judged by the hundredths the player sees.
-TEST_F(WeighInTest, StringerAdmissionByTheHundredth) {
+// The admission weight itself earns nothing, anything really heavier does, even by less
+// than the hundredth the roll shows; a sum that is not exact in binary is not heavier.
+TEST_F(WeighInTest, StringerAdmissionByTheRealWeight) {
   struct Case {
     const char* tenth;
+    double second;  // the day is a 1.1 lb fish and this one
     bool earns;
-  } cases[] = {{"3.30", false}, {"3.29", true}, {"3.31", false}, {"", true}};
+  } cases[] = {{"3.30", 2.2, false},  // 3.3000000000000003 in binary
+               {"3.29", 2.2, true},
+               {"3.31", 2.2, false},
+               {"", 2.2, true},
+               {"3.30", 2.203, true}};  // 3.303 lb, shown and recorded as 3.30
   for (const Case& c : cases) {
     Begin("xx");
     Put("BigFish.txt", "");
     FillRoll(gs.bigStringerRoll,
              {"9.00", "8.00", "7.00", "6.00", "5.00", "4.50", "4.00", "3.80", "3.60", c.tenth});
     gs.stringerRollThreshold = EntryWeight(gs.bigStringerRoll[10]);
-    Stock({1.1, 2.2});  // 3.3000000000000003 in binary
+    Stock({1.1, c.second});
     ShowDayResults();
-    SCOPED_TRACE(c.tenth);
+    SCOPED_TRACE(std::string(c.tenth) + " against 1.1 + " + std::to_string(c.second));
     EXPECT_EQ(Drew("you weighed in is one of the TOP TEN total"), c.earns);
     EXPECT_EQ(gs.bigStringerRoll[10].angler == "TESTER", c.earns);
     if (c.earns) {
