@@ -140,7 +140,7 @@ void RefuseStuckMove() {
   ShowMessageLines({"You are stuck. You cannot move", "in that direction"});
   gs.secondsLost = static_cast<std::int16_t>(gs.secondsLost + 10);
   ChargeAndShowTime(10);
-  ConsumeEnergy();
+  ConsumeEnergyShown();
   if (gs.refusedMoves > 4) RescueBoat();
 }
 

@@ -12,7 +12,9 @@
 #include "lake/lake_file.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/pointer.h"
 #include "ui/tunes.h"
 
 namespace {
@@ -228,6 +230,15 @@ void ConsumeEnergy() {
   if (gs.lcdOn) DrawDepthFinder();
   if (gs.aeratorOn) DrawAerator();
   DrawHotkeyLetters();
+}
+
+void ConsumeEnergyShown() {
+  const double charge = gs.batteryUnits;
+  ConsumeEnergy();
+  if (gs.batteryUnits == charge) return;
+  HidePointer();
+  DrawBatteryField();
+  ShowPointer();
 }
 
 // The main loop runs this on every pass while the outboard runs. Idle, the loop passes about

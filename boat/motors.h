@@ -8,6 +8,10 @@ void SpeedUp();
 void SpeedDown();
 void SetSpeedByMouse(int speed);  // 1..5
 void ConsumeEnergy();
+// ConsumeEnergy for a step, a turn or a refused move, with the BATTERY % field shown again
+// whenever the charge changed: the depth finder and the aerator drain the battery too, not
+// only the trolling motor.
+void ConsumeEnergyShown();
 void CheckWaterInlet();
 bool PropulsionInUse();  // outboard, trolling motor or paddle
 // A step's costs, for the step routine: the trolling motor's seconds (45, or 120 when the

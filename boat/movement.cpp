@@ -160,10 +160,10 @@ void ShowTimeField() {
   ShowPointer();
 }
 
-void ShowSupplyFields() {
+void ShowGasField() {
+  if (!gs.outboardRunning) return;
   HidePointer();
-  if (gs.trollingMotorOn) DrawBatteryField();
-  if (gs.outboardRunning) DrawGasField();
+  DrawGasField();
   ShowPointer();
 }
 
@@ -220,8 +220,8 @@ void TakeStep() {
   UpdateSideCells();
   DrawLcd();
   if (gs.outboardRunning) gs.gasPerStep = GasPerStepAtSpeed(gs.outboardSpeed);
-  ConsumeEnergy();
-  ShowSupplyFields();
+  ConsumeEnergyShown();
+  ShowGasField();
   gs.stuck = false;
   gs.pendingSeconds = static_cast<std::int16_t>(gs.pendingSeconds + StepSeconds());
   ChargeTime();
@@ -236,7 +236,7 @@ void Rotate(bool clockwise) {
   if (gs.stuck) {
     ShowMessageLines({"Your boat is hung up. It cannot rotate."});
     ChargeAndShowTime(10);
-    ConsumeEnergy();
+    ConsumeEnergyShown();
     gs.lastKey = 0;
     return;
   }
@@ -245,7 +245,7 @@ void Rotate(bool clockwise) {
   } else {
     gs.heading = static_cast<char>('a' + (gs.heading - 'a' + (clockwise ? 1 : 7)) % 8);
     gs.rotating = true;  // the trolling motor draws its lighter turning rate
-    ConsumeEnergy();
+    ConsumeEnergyShown();
     ChargeAndShowTime(5);
     UpdateSideCells();
     DrawLcd();

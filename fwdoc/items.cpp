@@ -54,10 +54,14 @@ void UnpackManual() {
     Fail("fwdoc: disk write error: " + std::string(kUnpackedFileName) + ": " + error,
          kDiskWriteError);
   }
-  for (std::string_view line : {"", "The Finwater manual has been unpacked into a disk file",
-                                "called FINWTR.DOC.", "", "Press any key...."}) {
-    console::WriteLine(line);
-  }
+  // The file is named as it is on disk: "finwtr.doc", or the old file of another case that
+  // was replaced under its own name.
+  const std::string written =
+      files::Resolve(kUnpackedFileName).value_or(std::string(kUnpackedFileName));
+  const std::string called = "called " + written + ".";
+  const std::string_view lines[] = {"", "The Finwater manual has been unpacked into a disk file",
+                                    called, "", "Press any key...."};
+  for (std::string_view line : lines) console::WriteLine(line);
   ReadWholeKey();
 }
 

@@ -107,7 +107,7 @@ struct ReferenceLine {
 
 constexpr ReferenceLine kCommandReference[] = {
     {4, 15, "AERATOR................K or F1"},
-    {4, 22, "ANCHOR...............N or F7"},
+    {4, 22, "ANCHOR...............N or F8"},
     {4, 29, "CAST MODE..............ALT-C or F5"},
     {4, 36, "CHANGE TO NEW LAKE.......ALT-L"},
     {4, 43, "CONTOUR MAP..................M"},
@@ -138,7 +138,7 @@ constexpr ReferenceLine kCommandReference[] = {
     {4, 218, "WEIGH IN.................ALT-W"},
 };
 
-// A fixed text: the keys the main loop really binds may differ from it.
+// A fixed text, written to match the keys the main loop binds.
 void ShowCommandReference() {
   TextAt(4, 1, kHelpTitleColour, TopicMenuText(kCommandTopic));
   for (const ReferenceLine& line : kCommandReference) SmallText(line.x, line.y, 0, line.text);

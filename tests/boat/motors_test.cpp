@@ -1,5 +1,6 @@
 #include "boat/motors.h"
 
+#include "boat/drift.h"
 #include "boat/movement.h"
 #include "fishing/live_well.h"
 #include "tests/boat/boat_fixture.h"
@@ -62,6 +63,55 @@ TEST_F(MotorsTest, BatteryDrawPerConsumption) {
     gs.aeratorOn = c.aerator;
     ConsumeEnergy();
     EXPECT_DOUBLE_EQ(gs.batteryUnits, 10000.0 - c.units) << c.trolling << c.rotating << c.lcd;
+  }
+}
+
+// BATTERY % follows the charge whatever drains it: the depth finder and the aerator as well
+// as the trolling motor, on a step, a turn or a refused move. Without a drain the field is
+// left alone.
+TEST_F(MotorsTest, TheBatteryFieldShowsEveryDrain) {
+  enum Action { kStep, kTurn, kRefused };
+  struct Case {
+    bool trolling, lcd, aerator;
+    Action action;
+    int times;
+    const char* shown;  // nullptr: never redrawn
+  };
+  const Case cases[] = {
+      {false, false, true, kStep, 4, "99.9"},  // 12 units, with the paddle
+      {false, true, false, kStep, 3, "99.9"},  // 6 units
+      {false, true, true, kStep, 20, "99.0"},  // 100 units
+      {true, false, false, kStep, 1, "99.6"},    {false, false, true, kTurn, 4, "99.9"},
+      {true, false, false, kTurn, 1, "99.9"},  // the turning rate
+      {false, false, true, kRefused, 4, "99.9"}, {false, false, false, kStep, 3, nullptr},
+      {false, false, false, kTurn, 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    StartLake("xxxx");
+    SCOPED_TRACE(std::to_string(&c - cases));
+    gs.trollingMotorOn = c.trolling;
+    gs.paddling = !c.trolling;
+    gs.lcdOn = c.lcd;
+    gs.aeratorOn = c.aerator;
+    for (int i = 0; i < c.times; ++i) {
+      if (c.action == kStep) {
+        gs.boatRow = 10;
+        TakeStep();
+      } else if (c.action == kTurn) {
+        Rotate(true);
+      } else {
+        RefuseStuckMove();
+      }
+    }
+    const auto field = std::find_if(texts.rbegin(), texts.rend(), [](const DrawnText& t) {
+      return t.font == "digits" && t.x == 427;
+    });
+    if (c.shown == nullptr) {
+      EXPECT_EQ(field, texts.rend());
+    } else {
+      ASSERT_NE(field, texts.rend());
+      EXPECT_EQ(field->text, c.shown);
+    }
   }
 }
 

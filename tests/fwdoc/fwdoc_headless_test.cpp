@@ -148,11 +148,21 @@ TEST_F(FwdocHeadless, HitNearTheEndShowsOnlyUpToTheLastLine) {
   for (int row = 1; row < 24; ++row) EXPECT_EQ(rows[row], "") << "row " << row + 1;
 }
 
+// The message names the file as it is on disk, case and all: a new "finwtr.doc", or an
+// older unpacked manual of another case, replaced under its own name.
 TEST_F(FwdocHeadless, UnpackWritesTheFileRenderingAndTellsSo) {
-  EXPECT_EQ(Run("2x{SHOT done}"), 0);
-  EXPECT_EQ(Output("finwtr.doc"), fwdoc::UnpackedText(fwdoc::ManualLines()));
-  EXPECT_EQ(Shot("done")[2], "The Finwater manual has been unpacked into a disk file");
-  EXPECT_EQ(Shot("done")[5], "Press any key....");
+  for (const char* name : {"finwtr.doc", "FINWTR.DOC"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (name != std::string("finwtr.doc")) std::ofstream(dir_ / name) << "an old manual\r\n";
+    EXPECT_EQ(Run("2x{SHOT done}"), 0);
+    EXPECT_EQ(Output(name), fwdoc::UnpackedText(fwdoc::ManualLines()));
+    EXPECT_EQ(Shot("done")[2], "The Finwater manual has been unpacked into a disk file");
+    EXPECT_EQ(Shot("done")[3], "called " + std::string(name) + ".");
+    EXPECT_EQ(Shot("done")[5], "Press any key....");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 5) << "keys, shots, logs, manual";
+  }
 }
 
 TEST_F(FwdocHeadless, EscCancelsEachItemBeforeItStarts) {

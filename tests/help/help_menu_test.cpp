@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "shell/dispatch.h"
 #include "tests/help/help_fixture.h"
 
 namespace {
@@ -165,6 +166,37 @@ TEST_F(HelpMenuTest, TheCommandReferenceListsTheKeys) {
   EXPECT_TRUE(Drew("WEIGH IN.................ALT-W"));
   EXPECT_TRUE(Drew("Any key to exit...."));
   EXPECT_EQ(gs.points, 10);
+}
+
+// Every function key the reference names runs the command it names it for.
+TEST_F(HelpMenuTest, TheReferenceNamesTheFunctionKeysTheGameBinds) {
+  Open(Downs(18) + "{ENTER}x");
+  struct {
+    const char* line;
+    int scan;
+    const char* command;
+  } cases[] = {
+      {"AERATOR................K or F1", kbd::kF1, "live-well aerator"},
+      {"ANCHOR...............N or F8", kbd::kF8, "anchor"},
+      {"CAST MODE..............ALT-C or F5", kbd::kF5, "cast mode"},
+      {"LCD GRAPH ON/OFF......G or ALT-F1", kbd::kAltF1, "depth finder on/off"},
+      {"LIFE JACKET........J or ALT-F2", kbd::kAltF2, "life jacket on/off"},
+      {"LIVEWELL STATUS........L or F3", kbd::kF3, "live-well contents"},
+      {"OUTBOARD ON/OFF.....O or ALT-F9", kbd::kAltF9, "outboard motor on/off"},
+      {"PADDLE.............P or ALT-F3", kbd::kAltF3, "paddle"},
+      {"SELECT ROD.............R or F9", kbd::kF9, "rod box"},
+      {"SOUND ON/OFF................F4", kbd::kF4, "sound on/off"},
+      {"STATUS..............S or ALT-F10", kbd::kAltF10, "equipment status"},
+      {"TACKLE BOX............B or F10", kbd::kF10, "tackle box"},
+      {"TROLLING MOTOR.........T or F2", kbd::kF2, "trolling motor"},
+      {"WEATHER REPORT...........ALT-F4", kbd::kAltF4, "weather report"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Drew(c.line)) << c.line;
+    const ScanCommand* bound = FindScanCommand(c.scan);
+    ASSERT_NE(bound, nullptr) << c.line;
+    EXPECT_STREQ(bound->name, c.command) << c.line;
+  }
 }
 
 // The menu puts back what it covered.
