@@ -199,7 +199,9 @@ void LandFish(int r) {
   ++gs.fishLanded;
   gs.weightLanded += weight;
   AdmitFish();
-  if (EarnsRecord(weight, gs.fishRollThreshold)) AwardCertificate();
+  // A fish under the legal limit goes back into the lake: it was never kept, so it is no
+  // record, however light the roll's tenth entry.
+  if (weight >= kLegalLimit && EarnsRecord(weight, gs.fishRollThreshold)) AwardCertificate();
 }
 
 // Whole pounds of a new fish: most fish are small, a few classes reach further.

@@ -51,6 +51,13 @@ void LoadRoll(const char* fileName, HonorRoll& roll) {
     rollUnread = true;
     return;
   }
+  roll = RollFromLines(lines);
+}
+
+}  // namespace
+
+HonorRoll RollFromLines(const std::vector<std::string>& lines) {
+  HonorRoll roll{};
   // At most ten entries; the end of the file is looked for only after a whole entry, so an
   // empty file still gives one (empty) entry.
   std::size_t at = 0;
@@ -59,9 +66,8 @@ void LoadRoll(const char* fileName, HonorRoll& roll) {
     at += kLinesPerEntry;
     if (at >= lines.size()) break;
   }
+  return roll;
 }
-
-}  // namespace
 
 void LoadHonorRolls() {
   rollUnread = false;

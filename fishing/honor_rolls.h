@@ -1,12 +1,19 @@
 // The Big Fish and Heavy Stringer honor rolls.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "shell/game_state.h"
 
 constexpr const char* kBigFishFileName = "BigFish.txt";
 constexpr const char* kBigStringerFileName = "BigStr.txt";
 
 void LoadHonorRolls();
+// The entries a roll file's lines give, as LoadHonorRolls reads them: four lines an entry
+// (area, weight, angler, date), at most ten entries, the area cut to 18 characters and the
+// angler to 16, both in upper case.
+HonorRoll RollFromLines(const std::vector<std::string>& lines);
 void AwardCertificate();
 void RecordStringer();
 void SaveHonorRolls();

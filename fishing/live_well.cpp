@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kLegalLimit = 1.0;  // the 12-inch limit, measured by weight
 constexpr int kSlots = 5;
 
 std::string FishLine(int slot) {

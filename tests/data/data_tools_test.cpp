@@ -137,6 +137,78 @@ TEST_F(DataToolsTest, BadTranslateTablesFail) {
       0);
 }
 
+// Ten entries heaviest first, each as the game writes one.
+std::vector<std::string> GoodRoll() {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 10; ++i) {
+    lines.insert(lines.end(), {"LAKE WHITMORE", std::to_string(19 - i) + ".25",
+                               "ANGLER " + std::to_string(i + 1), std::to_string(i + 1) + "/2/92"});
+  }
+  return lines;
+}
+
+std::string RollText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST_F(DataToolsTest, GoodRollIsInstalledWithCrLf) {
+  Write("BigFish.txt", RollText(GoodRoll()));
+  ASSERT_EQ(Run(std::string(FWROLL) + " " + Path("out") + " " + Path("BigFish.txt")), 0);
+  const std::string installed = Read("out/BigFish.txt");
+  EXPECT_EQ(installed.substr(0, 15), "LAKE WHITMORE\r\n");
+  EXPECT_EQ(std::count(installed.begin(), installed.end(), '\n'), 40);
+  EXPECT_EQ(std::count(installed.begin(), installed.end(), '\r'), 40);
+}
+
+struct BadRoll {
+  int line;  // the line the report names
+  void (*spoil)(std::vector<std::string>&);
+};
+
+const BadRoll kBadRolls[] = {
+    {39, [](std::vector<std::string>& l) { l.pop_back(); }},  // an entry cut short
+    {44,
+     [](std::vector<std::string>& l) {
+       l.insert(l.end(), {"X", "1.00", "X", "1/1/91"});
+     }},
+    {2, [](std::vector<std::string>& l) { l[1] = "heavy"; }},
+    {2, [](std::vector<std::string>& l) { l[1] = "19.3"; }},  // not as the game writes it
+    {2, [](std::vector<std::string>& l) { l[1] = "0.00"; }},
+    {10, [](std::vector<std::string>& l) { l[9] = "18.50"; }},  // heavier than the one above
+    {1, [](std::vector<std::string>& l) { l[0] = "Lake Whitmore"; }},
+    {3, [](std::vector<std::string>& l) { l[2] = "Angler 1"; }},
+    {3, [](std::vector<std::string>& l) { l[2] = "SEVENTEEN LETTERS"; }},  // comes back cut
+    {1, [](std::vector<std::string>& l) { l[0] = std::string(26, 'A'); }},
+    {5, [](std::vector<std::string>& l) { l[4] = ""; }},
+    {5, [](std::vector<std::string>& l) { l[4] = "LAKE\tWHITMORE"; }},
+    {5, [](std::vector<std::string>& l) { l[4] = "LAKE WHITMORE "; }},
+    {4, [](std::vector<std::string>& l) { l[3] = "01/2/92"; }},
+    {8, [](std::vector<std::string>& l) { l[7] = "2/30/92"; }},
+    {8, [](std::vector<std::string>& l) { l[7] = "2/29/91"; }},
+    {8, [](std::vector<std::string>& l) { l[7] = "2-2-92"; }},
+    {8, [](std::vector<std::string>& l) { l[7] = "13/2/92"; }},
+};
+
+TEST_F(DataToolsTest, BadRollsFailAndLeaveNothingInstalled) {
+  Write("BigStr.txt", RollText(GoodRoll()));
+  for (const BadRoll& bad : kBadRolls) {
+    std::vector<std::string> lines = GoodRoll();
+    bad.spoil(lines);
+    SCOPED_TRACE("bad roll " + std::to_string(&bad - kBadRolls));
+    Write("BigFish.txt", RollText(lines));
+    EXPECT_NE(Run(std::string(FWROLL) + " " + Path("out") + " " + Path("BigStr.txt") + " " +
+                  Path("BigFish.txt")),
+              0);
+    EXPECT_NE(Read("errors.txt").find("BigFish.txt:" + std::to_string(bad.line) + ": "),
+              std::string::npos)
+        << Read("errors.txt");
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "BigFish.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "BigStr.txt"));
+  }
+}
+
 // Nine pixels wide: two bytes per plane row, plane 3 first, the leftmost pixel in bit 7 and
 // the bits right of the image zero.
 TEST_F(DataToolsTest, PictureUsesThePlaneLayout) {

@@ -11,6 +11,7 @@
 #   #! stdout-has TEXT     standard output must hold this line exactly (blanks count)
 #   #! same-shot A B       shots A and B of the run must be identical pictures
 #   #! golden-shot A       shot A must equal golden/NAME.A.png
+#   #! remove FILE         delete FILE from the copy of the play directory before the run
 #   #! put FILE            copy tests/e2e/fixtures/FILE into the run directory first
 #   #! golden-file FILE    the run directory's FILE afterwards must equal golden/NAME.FILE
 # Every case compares its text log, sound log and standard output with golden/NAME.text,
@@ -42,6 +43,11 @@ if [ "$(directive dir)" != "empty" ]; then
   fi
   cp -r "$play/." "$run/dir/"
 fi
+while read -r file; do
+  [ -n "$file" ] || continue
+  [ -e "$run/dir/$file" ] || fail "no $file in the play directory to remove"
+  rm -f "$run/dir/$file"
+done < <(directive remove)
 fixtures="$(dirname "$case_file")/../fixtures"
 while read -r file; do
   [ -n "$file" ] || continue

@@ -180,26 +180,28 @@ TEST_F(FightTest, LightLineHoldsItsRatingAndNoMore) {
 
 // A landed fish earns the certificate when its real weight beats the tenth Big Fish; the
 // weight of the day's last fish adds a little to the hundredths, so a fish can weigh more
-// than the 1.64 it shows.
+// than the 1.64 it shows. A fish under the legal limit is released and is no record, even
+// against an empty roll.
 TEST_F(FightTest, CertificateByTheRealWeightOfTheLandedFish) {
   struct {
     double previous, weight;  // the day's last weight, and the new fish's
     const char* shown;
+    const char* tenth;  // nullptr: an empty roll
     bool certificate;
   } cases[] = {
-      {0.3, 1.643, "1.64", true},
-      {0.0, 1.64, "1.64", false},
-      {0.0, 1.65, "1.65", true},
+      {0.3, 1.643, "1.64", "1.64", true}, {0.0, 1.64, "1.64", "1.64", false},
+      {0.0, 1.65, "1.65", "1.64", true},  {0.0, 0.56, "0.56", nullptr, false},
+      {0.0, 1.0, "1.00", nullptr, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.weight);
     gs.liveWellCount = 0;
     gs.liveWell = {};
     gs.playerName = "TESTER";
-    for (int i = 1; i <= 10; ++i) {
-      gs.bigFishRoll[i] = HonorEntry{};
+    gs.bigFishRoll = {};
+    for (int i = 1; c.tenth != nullptr && i <= 10; ++i) {
       gs.bigFishRoll[i].area = "AREA";
-      gs.bigFishRoll[i].weightText = i < 10 ? "9.00" : "1.64";
+      gs.bigFishRoll[i].weightText = i < 10 ? "9.00" : c.tenth;
     }
     gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[10]);
     Put("BigFish.txt", "");
@@ -215,11 +217,15 @@ TEST_F(FightTest, CertificateByTheRealWeightOfTheLandedFish) {
     Type("xxxx");
     FightFish(CentreX(kC), CentreY(kR));
     EXPECT_TRUE(Shown(std::string("The fish weighs ") + c.shown + " lbs."));
+    EXPECT_EQ(Shown("The fish is smaller than the legal limit"), c.weight < 1.0);
     EXPECT_EQ(Shown("A nearby official has noticed the large fish"), c.certificate);
-    EXPECT_EQ(gs.bigFishRoll[10].angler == "TESTER", c.certificate);
-    if (c.certificate) {
-      EXPECT_EQ(gs.bigFishRoll[10].weightText, c.shown);
+    const auto entered = std::find_if(gs.bigFishRoll.begin(), gs.bigFishRoll.end(),
+                                      [](const HonorEntry& e) { return e.angler == "TESTER"; });
+    EXPECT_EQ(entered != gs.bigFishRoll.end(), c.certificate);
+    if (c.certificate && entered != gs.bigFishRoll.end()) {
+      EXPECT_EQ(entered->weightText, c.shown);
     }
+    EXPECT_EQ(Get("BigFish.txt").empty(), !c.certificate) << "the file is left alone";
   }
 }
 

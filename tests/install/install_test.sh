@@ -86,11 +86,16 @@ same_tree() {  # every file of $1 is in $2, byte for byte
 launch || fail "first run failed"
 dir=$xdg/finwater
 same_tree "$usr/share/finwater" "$dir" || fail "first run did not copy every data file"
+for f in BigFish.txt BigStr.txt; do  # a new player starts with the supplied rolls
+  [ -s "$usr/share/finwater/$f" ] || fail "no supplied $f is installed"
+  cmp -s "$usr/share/finwater/$f" "$dir/$f" || fail "first run did not supply $f"
+done
 [ "$(sed -n 1p "$STUB_LOG")" = "$dir" ] || fail "game not started in $dir"
 [ "$(sed -n 2p "$STUB_LOG")" = "one two" ] || fail "arguments not passed on"
 
 # The player's files, one of them in another case, as the game finds them without case.
 printf 'SAVE\0\1\2' >"$dir/FINWTR.SAV"
+rm "$dir/BigFish.txt"
 printf 'MY FISH\r\n' >"$dir/bigfish.txt"
 printf 'MY STRINGER\r\n' >"$dir/BigStr.txt"
 printf 'PRINTED\r\n' >"$dir/PRINTER.TXT"
