@@ -6,6 +6,7 @@
 
 #include "fishing/honor_rolls.h"
 #include "platform/files.h"
+#include "shell/file_limits.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -47,7 +48,7 @@ void LoadRoll(const char* fileName, HonorRoll& roll) {
   }
   std::vector<std::string> lines;
   // A roll that exists but cannot be read stays empty in play and is left as it is on disk.
-  if (!files::ReadTextLines(fileName, &lines)) {
+  if (!files::ReadTextLines(fileName, kFileLimits.honorRoll, &lines)) {
     rollUnread = true;
     return;
   }

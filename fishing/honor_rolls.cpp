@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/format.h"
@@ -68,7 +69,7 @@ std::string RollFileText(const HonorRoll& roll) {
 
 bool CanReadBigFishFile() {
   std::vector<std::uint8_t> bytes;
-  return files::ReadFile(kBigFishFileName, &bytes);
+  return files::ReadFile(kBigFishFileName, kFileLimits.honorRoll, &bytes);
 }
 
 // ---- printing -------------------------------------------------------------------------

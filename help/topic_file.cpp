@@ -12,6 +12,7 @@
 #include "help/help_window.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
 #include "ui/message_box.h"
@@ -76,7 +77,8 @@ void OpenTopicFile(std::string_view name) {
   gOpenFile.name = name;
   gOpenFile.bytes.clear();
   std::string error;
-  if (!files::ReadFile(name, &gOpenFile.bytes, &error)) FatalFileError(name, error);
+  if (!files::ReadFile(name, kFileLimits.topicFile, &gOpenFile.bytes, &error))
+    FatalFileError(name, error);
 }
 
 int TopicFileRecords() {

@@ -7,6 +7,7 @@
 
 #include "lake/map_chars.h"
 #include "platform/files.h"
+#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
 
@@ -27,10 +28,10 @@ std::string LineNumbered(int line, std::string_view what) {
   return "line " + std::to_string(line) + ": " + std::string(what);
 }
 
-std::vector<std::string> ReadRequiredLines(std::string_view fileName) {
+std::vector<std::string> ReadRequiredLines(std::string_view fileName, std::uint64_t maxBytes) {
   std::vector<std::string> lines;
   std::string error;
-  if (!files::ReadTextLines(fileName, &lines, &error)) FatalFileError(fileName, error);
+  if (!files::ReadTextLines(fileName, maxBytes, &lines, &error)) FatalFileError(fileName, error);
   return lines;
 }
 
@@ -49,7 +50,8 @@ bool LeadingNumber(const std::string& line, long* value) {
 }
 
 void ReadTranslateTable() {
-  const std::vector<std::string> lines = ReadRequiredLines(kTranslateFileName);
+  const std::vector<std::string> lines =
+      ReadRequiredLines(kTranslateFileName, kFileLimits.translateTable);
   for (int k = 1; k <= kTranslateLines; ++k) {
     if (k > static_cast<int>(lines.size()))
       FatalFileError(kTranslateFileName, LineNumbered(k, "the line is missing"));
@@ -66,7 +68,7 @@ void ReadTranslateTable() {
 }  // namespace
 
 void LoadLake(std::string_view fileName, bool readTranslate) {
-  const std::vector<std::string> lines = ReadRequiredLines(fileName);
+  const std::vector<std::string> lines = ReadRequiredLines(fileName, kFileLimits.lakeFile);
   const int needed = kHeaderLines + kLakeRows;
   if (static_cast<int>(lines.size()) < needed) {
     const int missing = static_cast<int>(lines.size()) + 1;
@@ -103,7 +105,7 @@ void BuildTerrain() {
 
 bool LakeFileUsable(std::string_view fileName) {
   std::vector<std::string> lines;
-  if (!files::ReadTextLines(fileName, &lines)) return false;
+  if (!files::ReadTextLines(fileName, kFileLimits.lakeFile, &lines)) return false;
   for (int r = 0; r < kLakeRows; ++r) {
     const std::size_t at = static_cast<std::size_t>(kHeaderLines + r);
     if (at >= lines.size()) break;

@@ -5,6 +5,7 @@
 #include "lake/lake_file.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
@@ -19,7 +20,7 @@ constexpr std::size_t kMaxNameLength = 12;  // the catalogue holds 8.3 names
 
 std::string FirstLineOf(const std::string& fileName) {
   std::vector<std::string> lines;
-  if (!files::ReadTextLines(fileName, &lines) || lines.empty()) return "";
+  if (!files::ReadTextLines(fileName, kFileLimits.lakeFile, &lines) || lines.empty()) return "";
   return lines.front();
 }
 

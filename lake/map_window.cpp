@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
 #include "ui/pointer.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kTileCount = 118;
 constexpr std::size_t kTileRecordSize = 134;  // a 132-byte 16 x 16 image and 2 spare bytes
-constexpr std::size_t kMaxPictureBytes = 32000;
 constexpr int kFirstScreenColumn = 7;
 constexpr int kFirstScreenRow = 1;
 
@@ -22,11 +22,10 @@ int ImageDimension(const std::uint8_t* bytes) {
   return (bytes[0] | (bytes[1] << 8)) + 1;
 }
 
-// A picture file's image, at most 32000 bytes of it. False when the file cannot be read.
+// A picture file's image. False when the file cannot be read or is larger than a picture
+// can be.
 bool ReadPicture(std::string_view fileName, std::vector<std::uint8_t>* bytes) {
-  if (!files::ReadFile(fileName, bytes)) return false;
-  if (bytes->size() > kMaxPictureBytes) bytes->resize(kMaxPictureBytes);
-  return true;
+  return files::ReadFile(fileName, kFileLimits.picture, bytes);
 }
 
 }  // namespace
@@ -34,7 +33,8 @@ bool ReadPicture(std::string_view fileName, std::vector<std::uint8_t>* bytes) {
 void LoadTiles() {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!files::ReadFile(kTileFileName, &bytes, &error)) FatalFileError(kTileFileName, error);
+  if (!files::ReadFile(kTileFileName, kFileLimits.tileFile, &bytes, &error))
+    FatalFileError(kTileFileName, error);
   const std::size_t records = bytes.size() / kTileRecordSize;
   if (records < static_cast<std::size_t>(kTileCount))
     FatalFileError(kTileFileName, "holds " + std::to_string(records) + " of the " +

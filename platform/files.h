@@ -4,7 +4,9 @@
 // game's files come from a system whose names had no case. Listings come in name order so
 // that runs repeat exactly. Files the player owns are written whole to a temporary file in
 // the same directory, flushed and renamed over the old one, so a crash or a full disk
-// leaves either the old file or the new one, never a half-written one.
+// leaves either the old file or the new one, never a half-written one. Every read names the
+// largest file it takes: anything can stand where a data file belongs (a pipe, a device, a
+// file of gigabytes), and it is turned away before a byte of it is read.
 #pragma once
 
 #include <cstdint>
@@ -28,26 +30,38 @@ bool Exists(std::string_view name);
 // Bytes free for the current directory's file system.
 std::uint64_t FreeSpace();
 
-// Reads a whole file (found without regard to case). On failure returns false and puts a
-// readable reason ("No such file or directory", ...) in *error when given.
-bool ReadFile(std::string_view name, std::vector<std::uint8_t>* out, std::string* error = nullptr);
+// The size in bytes of a regular file (found without regard to case); nullopt when there is
+// no such file.
+std::optional<std::uint64_t> FileSize(std::string_view name);
+
+// Reads a whole regular file (found without regard to case) of at most maxBytes. A directory,
+// a pipe, a device or a larger file is refused without being read (a pipe is not even waited
+// on). On failure returns false and puts a readable reason ("No such file or directory",
+// "Not a regular file", "File too large (over 32000 bytes)", ...) in *error when given.
+bool ReadFile(std::string_view name, std::uint64_t maxBytes, std::vector<std::uint8_t>* out,
+              std::string* error = nullptr);
 
 // Splits text into lines; CR LF and LF both end a line, a last line without an end counts.
 std::vector<std::string> SplitLines(std::string_view text);
-// Reads a text file into lines.
-bool ReadTextLines(std::string_view name, std::vector<std::string>* lines,
+// Reads a text file of at most maxBytes into lines, as ReadFile.
+bool ReadTextLines(std::string_view name, std::uint64_t maxBytes, std::vector<std::string>* lines,
                    std::string* error = nullptr);
 
 // Replaces (or creates) a file with `data`: temporary file in the same directory, flush,
 // rename. An existing file of another case is replaced under its own name. On failure the
 // old file is untouched, the temporary file removed, and false returned with the reason.
+// The new file can always be read and written by its owner; a file replaced keeps the rest
+// of its permissions. Temporary files of the same file left by a writer that no longer runs
+// (killed before its rename) are removed first; those of a writer still running are not.
 bool WriteFileAtomic(std::string_view name, std::string_view data, std::string* error = nullptr);
 // The lines joined with CR LF after each.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
-// Appends to a file, creating it when missing (the printer's file).
+// Appends to a file, creating it when missing (the printer's file). A pipe or a device in
+// its place is opened without waiting: one that nobody reads fails at once.
 bool AppendToFile(std::string_view name, std::string_view data, std::string* error = nullptr);
-// True when the file could be opened for appending now (it is not created).
+// True when the file could be opened for appending now (it is not created, and a pipe or a
+// device is not waited on).
 bool CanAppend(std::string_view name);
 
 // Injected failures, for tests: every file operation counts its steps (open, write, flush,

@@ -195,9 +195,14 @@ void SaveGame() {
 
 bool RestoreGame() {
   if (!files::Exists(kSaveFileName)) return false;
+  // Only a file of the record's size can be a saved game: any other is not even read.
+  if (const auto size = files::FileSize(kSaveFileName); size && *size != kSaveImageSize) {
+    TellDamaged();
+    return false;
+  }
   std::vector<std::uint8_t> image;
   std::string error;
-  if (!files::ReadFile(kSaveFileName, &image, &error)) {
+  if (!files::ReadFile(kSaveFileName, kSaveImageSize, &image, &error)) {
     gs.msgWaitKey = true;
     ShowMessageLines(
         {"The saved game file cannot be read:", error.substr(0, 60), "press any key....."});

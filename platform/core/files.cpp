@@ -7,13 +7,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+
+#include "platform/core/sigpipe_guard.h"
 
 namespace files {
 namespace {
@@ -31,6 +35,23 @@ int Step() {
 bool Fail(std::string* error, int err) {
   if (error) *error = std::strerror(err);
   return false;
+}
+
+bool Refuse(std::string* error, const std::string& reason) {
+  if (error) *error = reason;
+  return false;
+}
+
+std::string TooLarge(std::uint64_t maxBytes) {
+  return "File too large (over " + std::to_string(maxBytes) + " bytes)";
+}
+
+// Why a file of this kind and size is not read, or "" when it may be.
+std::string Refusal(const struct stat& st, std::uint64_t maxBytes) {
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "Not a regular file";
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return TooLarge(maxBytes);
+  return "";
 }
 
 char Lower(char c) {
@@ -144,19 +165,67 @@ void SyncDirectory(const std::string& dir) {
   ::close(fd);
 }
 
+// Temporary files are named ".NAME.tmpPID-SERIAL", PID being the writer's process.
 std::string TempPathFor(const std::string& path) {
   const SplitName parts = Split(path);
   return parts.dir + "." + parts.base + ".tmp" + std::to_string(::getpid()) + "-" +
          std::to_string(++gTempSerial);
 }
 
-// Writes a new file under a temporary name; on failure it is removed again.
-int WriteTemporary(const std::string& temp, std::string_view data, mode_t mode) {
+// The writer's process id in a temporary file's name for `base` (of any case), or 0 when
+// the name is not one of that file's temporary files.
+pid_t TempWriter(std::string_view entry, std::string_view base) {
+  if (entry.size() < base.size() + 1 || entry[0] != '.') return 0;
+  if (!EqualNoCase(entry.substr(1, base.size()), base)) return 0;
+  std::string_view rest = entry.substr(1 + base.size());
+  constexpr std::string_view kTag = ".tmp";
+  if (rest.substr(0, kTag.size()) != kTag) return 0;
+  rest.remove_prefix(kTag.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+  const std::string_view serial = rest.substr(dash + 1);
+  if (serial.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  int pid = 0;
+  const auto [end, err] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (err != std::errc() || end != rest.data() + dash || pid <= 0) return 0;
+  return pid;
+}
+
+// Whether a writer may still be at work on its temporary file. This process is not: it
+// writes one file at a time, so a name with its own id was left by an earlier process that
+// had the same id. A process of another user counts as running.
+bool WriterRunning(pid_t pid) {
+  if (pid == ::getpid()) return false;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file
+// behind; the next write of the same file removes it. Another game writing the same
+// directory keeps its own temporary files.
+void RemoveStaleTemporaries(const std::string& path) {
+  const SplitName parts = Split(path);
+  for (const std::string& entry : ListDirectory(parts.dir)) {
+    const pid_t writer = TempWriter(entry, parts.base);
+    if (writer > 0 && !WriterRunning(writer)) ::unlink((parts.dir + entry).c_str());
+  }
+}
+
+// Writes a new file under a temporary name; on failure it is removed again. The file gets
+// `keptMode` with read and write for the owner added, or for a new file the usual mode with
+// them added: a file its owner could not read would be a save no restore can read.
+int WriteTemporary(const std::string& temp, std::string_view data, std::optional<mode_t> keptMode) {
   int err = Step();
-  const int fd = err ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  const int fd = err ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (!err && fd < 0) err = errno;
   if (err) return err;
   err = WriteAll(fd, data);
+  if (!err) {
+    // Not a step: a file system that keeps no modes (FAT) refuses it, and the file then has
+    // what it was created with.
+    struct stat made;
+    const mode_t usual = ::fstat(fd, &made) == 0 ? (made.st_mode & 07777) : 0600;
+    ::fchmod(fd, keptMode.value_or(usual) | S_IRUSR | S_IWUSR);
+  }
   if (!err) err = Step();
   if (!err && ::fsync(fd) != 0) err = errno;
   int closeErr = Step();
@@ -164,6 +233,15 @@ int WriteTemporary(const std::string& temp, std::string_view data, mode_t mode) 
   if (!err) err = closeErr;
   if (err) ::unlink(temp.c_str());
   return err;
+}
+
+// Opens for appending without waiting: a pipe nobody reads fails at once (ENXIO) instead of
+// holding the game until a reader comes. Once open, writes wait as usual.
+int OpenForAppending(const std::string& path, int extraFlags) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | extraFlags, 0666);
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 }  // namespace
@@ -196,13 +274,36 @@ std::uint64_t FreeSpace() {
   return std::min(free, gPlan.freeSpace);
 }
 
-bool ReadFile(std::string_view name, std::vector<std::uint8_t>* out, std::string* error) {
+std::optional<std::uint64_t> FileSize(std::string_view name) {
+  struct stat st;
+  if (::stat(PathFor(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool ReadFile(std::string_view name, std::uint64_t maxBytes, std::vector<std::uint8_t>* out,
+              std::string* error) {
   out->clear();
   const std::string path = PathFor(name);
+  // Judged by its name first, so that a device is not even opened...
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    if (const std::string refusal = Refusal(st, maxBytes); !refusal.empty())
+      return Refuse(error, refusal);
+  }
   if (int err = Step()) return Fail(error, err);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // ...and by what was opened, which may have been put there since. A pipe is opened
+  // without waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Fail(error, errno);
+  if (::fstat(fd, &st) == 0) {
+    if (const std::string refusal = Refusal(st, maxBytes); !refusal.empty()) {
+      ::close(fd);
+      return Refuse(error, refusal);
+    }
+    out->reserve(static_cast<std::size_t>(st.st_size));
+  }
   int err = 0;
+  bool grew = false;
   std::uint8_t buffer[65536];
   for (;;) {
     if ((err = Step()) != 0) break;
@@ -215,11 +316,15 @@ bool ReadFile(std::string_view name, std::vector<std::uint8_t>* out, std::string
     if (n < 0) err = errno;
     if (n <= 0) break;
     out->insert(out->end(), buffer, buffer + n);
+    if (out->size() > maxBytes) {  // grown while it was read
+      grew = true;
+      break;
+    }
   }
   ::close(fd);
-  if (err) {
+  if (err || grew) {
     out->clear();
-    return Fail(error, err);
+    return grew ? Refuse(error, TooLarge(maxBytes)) : Fail(error, err);
   }
   return true;
 }
@@ -238,21 +343,23 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-bool ReadTextLines(std::string_view name, std::vector<std::string>* lines, std::string* error) {
+bool ReadTextLines(std::string_view name, std::uint64_t maxBytes, std::vector<std::string>* lines,
+                   std::string* error) {
   std::vector<std::uint8_t> bytes;
   lines->clear();
-  if (!ReadFile(name, &bytes, error)) return false;
+  if (!ReadFile(name, maxBytes, &bytes, error)) return false;
   *lines = SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   return true;
 }
 
 bool WriteFileAtomic(std::string_view name, std::string_view data, std::string* error) {
   const std::string path = PathFor(name);
-  // A file replaced keeps its permissions; a new one gets the usual ones.
+  RemoveStaleTemporaries(path);
   struct stat st;
-  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0666;
+  std::optional<mode_t> keptMode;
+  if (::stat(path.c_str(), &st) == 0) keptMode = st.st_mode & 07777;
   const std::string temp = TempPathFor(path);
-  if (int err = WriteTemporary(temp, data, mode)) return Fail(error, err);
+  if (int err = WriteTemporary(temp, data, keptMode)) return Fail(error, err);
   int err = Step();
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
@@ -275,9 +382,13 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 bool AppendToFile(std::string_view name, std::string_view data, std::string* error) {
   const std::string path = PathFor(name);
   if (int err = Step()) return Fail(error, err);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = OpenForAppending(path, O_CREAT);
   if (fd < 0) return Fail(error, errno);
-  int err = WriteAll(fd, data);
+  int err = 0;
+  {
+    const SigpipeIgnored guard;  // a pipe's reader may have gone
+    err = WriteAll(fd, data);
+  }
   int closeErr = Step();
   if (::close(fd) != 0 && !closeErr) closeErr = errno;
   if (!err) err = closeErr;
@@ -287,7 +398,7 @@ bool AppendToFile(std::string_view name, std::string_view data, std::string* err
 bool CanAppend(std::string_view name) {
   if (Step()) return false;
   const std::string path = PathFor(name);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  const int fd = OpenForAppending(path, 0);
   if (fd >= 0) {
     ::close(fd);
     return true;

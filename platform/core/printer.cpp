@@ -1,24 +1,112 @@
-// The line printer: lines appended to a file in the current directory.
+// The line printer: lines appended to a file in the current directory, or written to the
+// pipe or device that stands in the file's place.
+//
+// A player may make "PRINTER.TXT" a pipe (a program that passes printouts on) or a link to
+// a printer's device (/dev/usb/lp0). That printer is a channel held open, as a printer port
+// is: the printer test opens it without waiting, so a pipe that nobody reads is a printer
+// that is off; once open it stays open across printouts, so a reader sees one stream and not
+// a new end of file after every line. A write that fails (the reader has gone) closes it,
+// and the next test opens it again.
 #include "platform/printer.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
 #include <string>
 
+#include "platform/core/sigpipe_guard.h"
 #include "platform/files.h"
 
 namespace printer {
+namespace {
+
+// The open pipe or device, or -1, and which file it is.
+int gChannel = -1;
+dev_t gChannelDevice = 0;
+ino_t gChannelInode = 0;
+
+std::string PrinterPath() {
+  return files::Resolve(kFileName).value_or(kFileName);
+}
+
+bool IsStream(const struct stat& st) {
+  return S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode);
+}
+
+void CloseChannel() {
+  if (gChannel >= 0) ::close(gChannel);
+  gChannel = -1;
+}
+
+// An open channel whose reader has gone reports an error on polling.
+bool ChannelBroken() {
+  pollfd p{gChannel, POLLOUT, 0};
+  return ::poll(&p, 1, 0) < 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+}
+
+// The channel to the pipe or device `st` describes: the one already open while it still
+// leads there, else a new one.
+bool OpenChannel(const std::string& path, const struct stat& st) {
+  if (gChannel >= 0 && gChannelDevice == st.st_dev && gChannelInode == st.st_ino &&
+      !ChannelBroken())
+    return true;
+  CloseChannel();
+  gChannel = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (gChannel < 0) return false;
+  gChannelDevice = st.st_dev;
+  gChannelInode = st.st_ino;
+  // Open: from now on a write waits for the reader, as printing waits for the printer.
+  ::fcntl(gChannel, F_SETFL, ::fcntl(gChannel, F_GETFL) & ~O_NONBLOCK);
+  return true;
+}
+
+// The pipe or device standing for the printer file, or nullopt when it is a file.
+std::optional<struct stat> StreamAt(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && IsStream(st)) return st;
+  return std::nullopt;
+}
+
+bool WriteToChannel(const std::string& data) {
+  const SigpipeIgnored guard;
+  std::size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t n = ::write(gChannel, data.data() + written, data.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  if (written == data.size()) return true;
+  CloseChannel();
+  return false;
+}
+
+}  // namespace
 
 // Nothing is created here: the file appears with the first line printed.
 void Open() {}
 
-// The file stands for a printer that is always fed with paper; one that cannot be written
-// is off line (not selected), which the game reports as not ready.
+// The file stands for a printer that is always fed with paper; one that cannot be written,
+// or a pipe or device that cannot be opened now, is off line (not selected), which the game
+// reports as not ready.
 std::uint8_t Status() {
+  const std::string path = PrinterPath();
+  if (const auto stream = StreamAt(path))
+    return OpenChannel(path, *stream) ? (kNotBusy | kSelected) : kNotBusy;
+  CloseChannel();
   return files::CanAppend(kFileName) ? (kNotBusy | kSelected) : kNotBusy;
 }
 
 bool WriteLine(std::string_view line) {
   std::string data(line);
   data += "\r\n";
+  const std::string path = PrinterPath();
+  if (const auto stream = StreamAt(path)) return OpenChannel(path, *stream) && WriteToChannel(data);
+  CloseChannel();
   return files::AppendToFile(kFileName, data);
 }
 

@@ -214,9 +214,12 @@ bool VideoReachesAScreen() {
 int OpenDisplay() {
   Display& d = gDisplay;
   if (d.window) return gfx::kGrOk;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return gfx::kGrNotDetected;
-  if (!VideoReachesAScreen()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  HoldStderr();
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool reaches = started && VideoReachesAScreen();
+  StopHoldingStderr(!reaches);
+  if (!reaches) {
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return gfx::kGrNotDetected;
   }
   int w, h;

@@ -33,6 +33,13 @@ struct KeyOutcome {
 };
 KeyOutcome TranslateKey(SDL_Keycode sym, Uint16 mod);
 
+// Standard error held back while the display is looked for: StopHoldingStderr keeps what
+// was written (the display did not open) or drops it; WriteHeldStderr writes what was kept,
+// at the end, after the game's own lines.
+void HoldStderr();
+void StopHoldingStderr(bool keep);
+void WriteHeldStderr();
+
 // Events and waiting.
 void HandleEvent(const SDL_Event& event);
 // Runs due ticks and handles every pending event.

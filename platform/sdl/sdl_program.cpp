@@ -38,6 +38,7 @@ void Exit(int code) {
   sdlfw::CloseAudio();
   sdlfw::CloseDisplay();
   SDL_Quit();
+  sdlfw::WriteHeldStderr();
   FlushAndExit(code);
 }
 }  // namespace program

@@ -101,6 +101,11 @@ TEST_F(SaveFile, AWriterKilledAtAnyMomentLeavesOneWholeState) {
     EXPECT_EQ(restored.suggestionCounter, restored.points) << "round " << round;
     EXPECT_EQ(restored.mouseY, restored.points) << "round " << round;
   }
+  // A writer killed between making its temporary file and renaming it leaves the file
+  // behind; the next save takes every such file away.
+  TypeAnswers();
+  SaveGame();
+  EXPECT_EQ(Entries(), std::vector<std::string>{kSaveFileName});
 }
 
 TEST_F(SaveFile, AFullDiskLeavesTheEarlierSaveByteForByte) {

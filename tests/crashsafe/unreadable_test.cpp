@@ -67,6 +67,20 @@ TEST_F(Unreadable, ADirectoryInPlaceOfARollStaysADirectory) {
   EXPECT_NE(Get(kBigFishFileName).find("HOLLOW"), std::string::npos);
 }
 
+// Saving over a save file that its owner may not read (mode 000) makes one the next run
+// can restore. (The tests may run as root, who reads anything: the mode tells.)
+TEST_F(Unreadable, ASaveOverAnUnreadableSaveFileCanBeReadByItsOwner) {
+  Put(kSaveFileName, ImageOf(gs));
+  std::filesystem::permissions(kSaveFileName, std::filesystem::perms::none);
+  TypeAnswers();
+  SaveGame();
+  EXPECT_NE(FindText("The game has been saved. Press any key"), nullptr);
+  using std::filesystem::perms;
+  const perms mode = std::filesystem::status(kSaveFileName).permissions();
+  EXPECT_EQ(mode & (perms::owner_read | perms::owner_write),
+            perms::owner_read | perms::owner_write);
+}
+
 TEST_F(Unreadable, ASaveFileThatCannotBeReadIsLeftAndTheRestoreRefused) {
   gs.points = 77;
   const std::string image = ImageOf(gs);

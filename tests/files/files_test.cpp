@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "scratch_dir.h"
@@ -59,9 +63,9 @@ TEST_F(Files, ReadTextLinesFindsTheFileAndReportsAMissingOne) {
   Put("map.TRN", "first\r\nsecond\nthird");
   Lines lines;
   std::string error;
-  ASSERT_TRUE(files::ReadTextLines("MAP.trn", &lines, &error)) << error;
+  ASSERT_TRUE(files::ReadTextLines("MAP.trn", 100, &lines, &error)) << error;
   EXPECT_EQ(lines, (Lines{"first", "second", "third"}));
-  EXPECT_FALSE(files::ReadTextLines("gone.map", &lines, &error));
+  EXPECT_FALSE(files::ReadTextLines("gone.map", 100, &lines, &error));
   EXPECT_EQ(error, "No such file or directory");
   EXPECT_TRUE(lines.empty());
 }
@@ -74,9 +78,119 @@ TEST_F(Files, FailedReadsReturnNothing) {
   files::SetFaultPlan(plan);
   std::vector<std::uint8_t> bytes{1, 2, 3};
   std::string error;
-  EXPECT_FALSE(files::ReadFile("FWMAP.PIC", &bytes, &error));
+  EXPECT_FALSE(files::ReadFile("FWMAP.PIC", 200000, &bytes, &error));
   EXPECT_EQ(error, "Input/output error");
   EXPECT_TRUE(bytes.empty());
+}
+
+// Nothing is read from a pipe, a device, a directory or a file over the limit: each is
+// refused from what its name leads to, before it is opened. Were the pipe opened, the read
+// would wait for a writer for ever; the alarm ends the test instead.
+TEST_F(Files, ReadsRefuseWhatIsNoFileOrTooLargeUnread) {
+  Put("exact", std::string(100, 'x'));
+  Put("over", std::string(101, 'x'));
+  Put("sparse", "");
+  std::filesystem::resize_file("sparse", std::uint64_t{8} << 30);
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "zeros");
+  std::filesystem::create_directory("dir");
+  struct Case {
+    const char* name;
+    const char* error;  // "" for a file that is read
+  } cases[] = {
+      {"exact", ""},
+      {"over", "File too large (over 100 bytes)"},
+      {"sparse", "File too large (over 100 bytes)"},
+      {"pipe", "Not a regular file"},
+      {"zeros", "Not a regular file"},
+      {"dir", "Is a directory"},
+  };
+  ::alarm(10);
+  for (const Case& c : cases) {
+    files::ClearFaultPlan();
+    std::vector<std::uint8_t> bytes{1};
+    std::string error;
+    const bool read = files::ReadFile(c.name, 100, &bytes, &error);
+    EXPECT_EQ(read, *c.error == '\0') << c.name;
+    EXPECT_EQ(read ? "" : error, c.error) << c.name;
+    EXPECT_EQ(bytes.size(), read ? 100u : 0u) << c.name;
+    if (!read) {
+      EXPECT_EQ(files::StepsTaken(), 0) << c.name << " was opened";
+    }
+  }
+  ::alarm(0);
+  EXPECT_EQ(files::FileSize("EXACT"), 100u);
+  EXPECT_EQ(files::FileSize("pipe"), std::nullopt);
+}
+
+// A pipe in place of a file to append to is not waited on when nobody reads it.
+TEST_F(Files, AppendingToAPipeNobodyReadsFailsAtOnce) {
+  ASSERT_EQ(::mkfifo("log.txt", 0600), 0);
+  ::alarm(10);
+  EXPECT_FALSE(files::CanAppend("log.txt"));
+  std::string error;
+  EXPECT_FALSE(files::AppendToFile("log.txt", "line\r\n", &error));
+  ::alarm(0);
+  EXPECT_EQ(error, "No such device or address");
+}
+
+// The owner can always read and write what was written, whatever the old file's mode or
+// the umask; a replaced file keeps every other bit of its mode exactly.
+TEST_F(Files, AWrittenFileIsAlwaysItsOwnersToReadAndWrite) {
+  struct Case {
+    int oldMode;  // -1: no file yet
+    mode_t umask;
+    int mode;
+  } cases[] = {
+      {-1, 022, 0644},   {-1, 0277, 0600},  {0000, 022, 0600},
+      {0444, 022, 0644}, {0664, 022, 0664}, {0640, 077, 0640},
+  };
+  const mode_t found = ::umask(022);
+  for (const Case& c : cases) {
+    std::filesystem::remove("FINWTR.SAV");
+    if (c.oldMode >= 0) {
+      Put("FINWTR.SAV", "old");
+      ::chmod("FINWTR.SAV", static_cast<mode_t>(c.oldMode));
+    }
+    ::umask(c.umask);
+    ASSERT_TRUE(files::WriteFileAtomic("FINWTR.SAV", "new"));
+    struct stat st;
+    ASSERT_EQ(::stat("FINWTR.SAV", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(c.mode))
+        << std::oct << "old " << c.oldMode << ", umask " << c.umask;
+  }
+  ::umask(found);
+}
+
+// A process that ran and has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Temporary files left by writers killed before their rename go with the next write of the
+// same file; a writer that still runs (another game in the same directory) keeps its own.
+TEST_F(Files, TemporaryFilesOfWritersThatHaveEndedAreRemoved) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  const std::string self = std::to_string(::getpid());  // an earlier process of the same id
+  const Lines removed = {".FINWTR.SAV.tmp" + ended + "-1", ".finwtr.sav.tmp" + ended + "-7",
+                         ".FINWTR.SAV.tmp" + self + "-3"};
+  const Lines kept = {".FINWTR.SAV.tmp" + running + "-2",  // another game's, at work
+                      ".BigFish.txt.tmp" + ended + "-1",   // another file's
+                      ".FINWTR.SAV.tmp" + ended,           // not a temporary file's name
+                      ".FINWTR.SAV.tmpx-1",
+                      "FINWTR.SAV.tmp" + ended + "-1",
+                      ".FINWTR.SAV.tmp0-1"};
+  for (const Lines* names : {&removed, &kept})
+    for (const std::string& name : *names) Put(name, "half a save");
+  ASSERT_TRUE(files::WriteFileAtomic("FINWTR.SAV", "whole"));
+  Lines expected = kept;
+  expected.push_back("FINWTR.SAV");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
 }
 
 TEST_F(Files, AtomicWriteReplacesUnderTheNameOnDisk) {

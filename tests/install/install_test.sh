@@ -116,7 +116,51 @@ for f in "$work/kept"/*; do
   cmp -s "$f" "$dir/$(basename "$f")" || fail "player's $(basename "$f") was not kept"
 done
 [ ! -e "$dir/BigFish.txt" ] || fail "a second Big Fish roll appeared beside bigfish.txt"
-ls -A "$dir" | grep -q '\.new\.' && fail "a temporary copy was left behind"
+hidden() {  # the hidden entries of the play directory: temporary copies left behind
+  find "$dir" -mindepth 1 -maxdepth 1 -name '.*'
+}
+[ -z "$(hidden)" ] || fail "temporary copies were left behind: $(hidden)"
+
+# --- what stands where a data file belongs ----------------------------------------------
+# A link planted where the copy might go must not lead it outside the play directory: here
+# at the name a launcher could be expected to use, ".NAME.new.PID", with PID the launcher's
+# own (the shell that plants it becomes the launcher).
+outside=$work/outside.txt
+printf 'OUTSIDE\n' >"$outside"
+cp "$outside" "$work/outside.kept"
+printf 'changed again\r\n' >>"$share/$lake"
+rm -f "$STUB_LOG"
+env -u FINWATER_HOME -u FINWATER_DATA_DIR -u FINWATER_PROGRAM HOME="$home" XDG_DATA_HOME="$xdg" \
+  sh -c 'ln -s "$1" "$2/.$3.new.$$" && exec "$4"' sh "$outside" "$dir" "$lake" "$usr/bin/finwater" ||
+  fail "run with a link planted at a temporary name failed"
+cmp -s "$outside" "$work/outside.kept" || fail "a file outside the play directory was overwritten"
+[ -f "$dir/$lake" ] && [ ! -L "$dir/$lake" ] && cmp -s "$share/$lake" "$dir/$lake" ||
+  fail "$lake is not the new data file after a link was planted"
+find "$dir" -maxdepth 1 -name ".$lake.new.*" -type l -delete
+
+# A data file that is a link, and one that is a directory: each is left as it is and named,
+# the game still starts, and a changed data file beside them is still brought in.
+linked=$(basename "$(ls "$share"/*.ran | sed -n 1p)")
+blocked=$(basename "$(ls "$share"/*.ran | sed -n 2p)")
+rm "$dir/$linked" "$dir/$blocked"
+ln -s "$outside" "$dir/$linked"
+mkdir "$dir/$blocked"
+for run in 1 2; do
+  printf 'changed on run %s\r\n' "$run" >>"$share/$lake"
+  launch 2>"$work/err" || fail "run $run with a link and a directory in the way failed"
+  [ -s "$STUB_LOG" ] || fail "run $run: the game was not started"
+  grep -qF "$dir/$linked is a symbolic link" "$work/err" || fail "run $run: the link not named"
+  grep -qF "$dir/$blocked is a directory" "$work/err" || fail "run $run: the directory not named"
+  if grep -q cmp "$work/err"; then fail "run $run: cmp spoke: $(cat "$work/err")"; fi
+  cmp -s "$share/$lake" "$dir/$lake" || fail "run $run: $lake not brought in beside them"
+done
+cmp -s "$outside" "$work/outside.kept" || fail "a data file's link was written through"
+[ -L "$dir/$linked" ] || fail "the link $linked was replaced"
+[ -d "$dir/$blocked" ] && [ -z "$(ls -A "$dir/$blocked")" ] ||
+  fail "the directory $blocked was changed: $(ls -A "$dir/$blocked")"
+[ -z "$(hidden)" ] || fail "temporary copies were left behind: $(hidden)"
+rm "$dir/$linked"
+rmdir "$dir/$blocked"
 
 # A player file that is missing is supplied from the data.
 rm "$dir/BigStr.txt"

@@ -15,6 +15,7 @@
 
 #include "fishing/honor_rolls.h"
 #include "platform/files.h"
+#include "shell/file_limits.h"
 #include "ui/format.h"
 
 namespace {
@@ -111,7 +112,7 @@ void CheckEntry(const std::string& file, const std::vector<std::string>& lines,
 void CheckRoll(const std::string& file, Report& report) {
   std::vector<std::string> lines;
   std::string error;
-  if (!files::ReadTextLines(file, &lines, &error)) {
+  if (!files::ReadTextLines(file, kFileLimits.honorRoll, &lines, &error)) {
     report.Problem(file, 0, "cannot be read: " + error);
     return;
   }
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     if (report.problems > 0) break;
     std::vector<std::string> lines;
     std::string error;
-    if (!files::ReadTextLines(from, &lines, &error) ||
+    if (!files::ReadTextLines(from, kFileLimits.honorRoll, &lines, &error) ||
         !files::WriteFileAtomic(to, files::JoinLinesCrLf(lines), &error))
       report.Problem(to, 0, "cannot be written: " + error);
   }
