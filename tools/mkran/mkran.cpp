@@ -2,9 +2,9 @@
 //
 // Builds one help topic file from its readable source: one 648-byte record per page. Refuses
 // (exit status 1, OUTPUT not written) a source with a page that is empty, too long for its
-// record, or too long for the help window. With --glossary every paragraph must be one entry
-// that opens with its term and a colon within the first 30 characters, where the glossary
-// search looks.
+// record, or too long for the help window. With --glossary every page must be one entry that
+// opens with its term and a colon within the first 30 characters, where the glossary search
+// looks.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +49,13 @@ std::vector<std::string> CheckPage(const mkran::SourcePage& page, bool glossary,
   if (page.paragraphs.empty()) return {"the page is empty"};
   std::vector<std::string> problems;
   if (glossary) {
+    // The search shows a whole page, and the help window runs its paragraphs together.
+    if (page.paragraphs.size() > 1) {
+      problems.push_back(
+          "a glossary page holds one entry, so that a search hit shows it alone;"
+          " this one holds " +
+          std::to_string(page.paragraphs.size()));
+    }
     for (const auto& entry : page.paragraphs) {
       if (auto problem = mkran::GlossaryEntryProblem(entry); !problem.empty())
         problems.push_back(problem);
