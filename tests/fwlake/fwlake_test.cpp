@@ -232,6 +232,22 @@ TEST_F(FwlakeTest, PreviewFindsTheGamesData) {
   EXPECT_EQ(Get("in-play-depths.png"), Get("given-depths.png"));
 }
 
+// A damaged tile file or translate table ends fwlake as it ends the game, and no picture
+// is left behind.
+TEST_F(FwlakeTest, PreviewWithDamagedDataEndsAsTheGameDoes) {
+  fs::create_directory("data");
+  fs::copy_file(fs::path(FW_PLAY_DIR) / "fwmap.pic", "data/fwmap.pic");
+  const std::string table = Get((fs::path(FW_PLAY_DIR) / "map.trn").string());
+  Put("data/map.trn", table.substr(0, table.find("\n") + 1));
+  Put("pond.map", LakeText(PondRows()));
+  const Outcome run = Fwlake("preview --data data pond.map pond.png");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.output.find("File error in map.trn: line 2: the line is missing"),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(fs::exists("pond.png"));
+}
+
 TEST_F(FwlakeTest, WrongCommandLinesAreRefused) {
   for (const char* args : {"", "draw pond.map", "check", "preview pond.map",
                            "preview --seed x pond.map out.png", "preview --frobnicate a b"}) {

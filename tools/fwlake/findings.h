@@ -1,5 +1,6 @@
 // What fwlake found in a lake file: each finding a warning (the lake plays, but not as its
-// maker meant) or an error (the game refuses the lake, stops on it, or has no weigh-in).
+// maker meant) or an error (the game does not list the lake, refuses it, stops on it, or
+// has no weigh-in for it).
 #pragma once
 
 #include <ostream>

@@ -172,7 +172,8 @@ bool WritePreview(const PreviewRequest& request, std::string* error) {
     return false;
   }
   if (lines.size() < static_cast<std::size_t>(3 + kLakeRows)) {
-    *error = request.lake.string() + " holds fewer than 33 lines, so it is no whole lake";
+    *error = request.lake.string() + " ends before its 33rd line, so it is no whole lake " +
+             "(fwlake check says more)";
     return false;
   }
   OpenGraphics();
