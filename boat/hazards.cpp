@@ -191,6 +191,13 @@ void CrunchEffect() {
   }
 }
 
+bool IsHazardChar(char c) {
+  if (IsRock(c)) return true;
+  for (const FixedHazard& hazard : kFixedHazards)
+    if (hazard.test(c)) return true;
+  return false;
+}
+
 void CheckHazards() {
   const int c = gs.boatColumn;
   const int r = gs.boatRow;

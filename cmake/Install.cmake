@@ -1,5 +1,5 @@
 # cmake --install: the launcher as bin/finwater, the SDL game behind it in
-# libexec/finwater/finwater, the headless programs and fwdoc in bin, the play directory's
+# libexec/finwater/finwater, the headless programs, fwdoc and fwlake in bin, the play directory's
 # files in share/finwater, the desktop entry, the icons and the manual pages. Every
 # destination is relative to the prefix, and DESTDIR is honoured.
 include(GNUInstallDirs)
@@ -8,6 +8,8 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)
 install(TARGETS finwater RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/finwater)
 install(PROGRAMS ${FW_LAUNCHER} DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS finwater-headless fwdoc fwdoc-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The lake maker's checker and previewer, beside the game whose data it draws with.
+install(TARGETS fwlake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Every data file the game reads. Files a run leaves behind (a save, printer output, the
 # unpacked manual, a hidden temporary file) belong to whoever ran it and are never shipped.
@@ -26,5 +28,5 @@ endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/finwater.6 ${PROJECT_SOURCE_DIR}/docs/man/fwdoc.6
   ${PROJECT_SOURCE_DIR}/docs/man/finwater-headless.6
-  ${PROJECT_SOURCE_DIR}/docs/man/fwdoc-headless.6
+  ${PROJECT_SOURCE_DIR}/docs/man/fwdoc-headless.6 ${PROJECT_SOURCE_DIR}/docs/man/fwlake.6
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

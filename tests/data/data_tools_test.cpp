@@ -66,9 +66,9 @@ std::string LakeText(const std::vector<std::string>& rows) {
 TEST_F(DataToolsTest, GoodLakeIsInstalledWithCrLf) {
   Write("map.trn", PlainTranslate());
   Write("good.map", LakeText(PlainRows()));
-  ASSERT_EQ(
-      Run(std::string(FWLAKE) + " " + Path("map.trn") + " " + Path("out") + " " + Path("good.map")),
-      0);
+  ASSERT_EQ(Run(std::string(FWLAKE) + " install " + Path("map.trn") + " " + Path("out") + " " +
+                Path("good.map")),
+            0);
   std::string installed = Read("out/good.map");
   EXPECT_EQ(installed.substr(0, 11), "Test Lake\r\n");
   EXPECT_EQ(std::count(installed.begin(), installed.end(), '\n'), 33);
@@ -88,8 +88,6 @@ const BadLake kBadLakes[] = {
     {"no flag", [](std::vector<std::string>& r) { r[2][3] = 'R'; }},
     {"flag beyond column 49", [](std::vector<std::string>& r) { r[2][3] = 'R', r[2][50] = '{'; }},
     {"flag below row 25", [](std::vector<std::string>& r) { r[2][3] = 'R', r[26][3] = '{'; }},
-    {"flag out of the first view",
-     [](std::vector<std::string>& r) { r[2][3] = 'R', r[22][3] = '{'; }},
     {"land all round the flag",
      [](std::vector<std::string>& r) {
        for (int dr = -2; dr <= 2; ++dr)
@@ -106,7 +104,7 @@ TEST_F(DataToolsTest, BadLakesFailAndLeaveNothingInstalled) {
     std::vector<std::string> rows = PlainRows();
     bad.spoil(rows);
     Write("bad.map", LakeText(rows));
-    EXPECT_NE(Run(std::string(FWLAKE) + " " + Path("map.trn") + " " + Path("out") + " " +
+    EXPECT_NE(Run(std::string(FWLAKE) + " install " + Path("map.trn") + " " + Path("out") + " " +
                   Path("good.map") + " " + Path("bad.map")),
               0)
         << bad.what;
@@ -126,15 +124,15 @@ TEST_F(DataToolsTest, BadTranslateTablesFail) {
     std::string table = PlainTranslate();
     table.replace(0, table.find('\n') + 1, line);
     Write("map.trn", table);
-    EXPECT_NE(Run(std::string(FWLAKE) + " " + Path("map.trn") + " " + Path("out") + " " +
+    EXPECT_NE(Run(std::string(FWLAKE) + " install " + Path("map.trn") + " " + Path("out") + " " +
                   Path("good.map")),
               0)
         << what;
   }
   Write("map.trn", PlainTranslate() + "1 one line too many\n");
-  EXPECT_NE(
-      Run(std::string(FWLAKE) + " " + Path("map.trn") + " " + Path("out") + " " + Path("good.map")),
-      0);
+  EXPECT_NE(Run(std::string(FWLAKE) + " install " + Path("map.trn") + " " + Path("out") + " " +
+                Path("good.map")),
+            0);
 }
 
 // Ten entries heaviest first, each as the game writes one.

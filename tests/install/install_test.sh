@@ -21,6 +21,7 @@ usr=$root/usr
 # path, then x (an executable) or f (a plain file)
 layout=(
   "bin/finwater x" "bin/finwater-headless x" "bin/fwdoc x" "bin/fwdoc-headless x"
+  "bin/fwlake x"
   "libexec/finwater/finwater x"
   "share/applications/finwater.desktop f"
   "share/icons/hicolor/16x16/apps/finwater.png f"
@@ -28,6 +29,7 @@ layout=(
   "share/icons/hicolor/128x128/apps/finwater.png f"
   "share/man/man6/finwater.6 f" "share/man/man6/fwdoc.6 f"
   "share/man/man6/finwater-headless.6 f" "share/man/man6/fwdoc-headless.6 f"
+  "share/man/man6/fwlake.6 f"
 )
 for entry in "${layout[@]}"; do
   read -r path kind <<<"$entry"
@@ -52,6 +54,13 @@ done
 for f in "$usr/bin/finwater" "$usr/share/applications/finwater.desktop"; do
   if grep -qF -e "$build" -e "$root" "$f"; then fail "$f names an absolute build path"; fi
 done
+
+# fwlake draws a lake kept anywhere with the installed game's tiles, found beside itself.
+mkdir -p "$work/lakes" "$work/nohome"
+cp "$(ls "$usr/share/finwater"/*.map | head -n 1)" "$work/lakes/"
+env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/bin/fwlake" preview \
+  "$(ls "$work/lakes"/*.map)" "$work/lake.png" >"$work/fwlake.log" 2>&1 ||
+  fail "the installed fwlake could not draw a lake: $(cat "$work/fwlake.log")"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$usr/share/applications/finwater.desktop" || fail "desktop entry invalid"

@@ -1,0 +1,205 @@
+// The map window shows 33 x 20 cells of the lake at a time. The previewer has the game draw
+// the window at origins that together cover all 75 x 30 cells and pastes the windows side by
+// side, so every tile comes out as the game draws it, the boat included.
+#include "tools/fwlake/lake_preview.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "boat/movement.h"
+#include "lake/contour.h"
+#include "lake/depths.h"
+#include "lake/lake_file.h"
+#include "lake/map_window.h"
+#include "platform/core/backend.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/harness/harness.h"
+#include "shell/file_limits.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "tools/fwlake/current_dir.h"
+
+namespace fwlake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCell = 16;  // pixels of a tile, and of a cell in the depth picture
+constexpr int kWindowColumns = 33;
+constexpr int kWindowRows = 20;
+constexpr int kWindowX = 112;  // the map window's top left on the screen
+constexpr int kWindowY = 16;
+constexpr int kLastOriginColumn = kLakeColumns - kWindowColumns;  // 42
+constexpr int kLastOriginRow = kLakeRows - kWindowRows;           // 10
+// The contour map blinks the boat's square in light green and the flag's in yellow; the
+// pictures mark the two cells in the same colours.
+constexpr int kStartColour = 10;
+constexpr int kFlagColour = 14;
+
+struct Picture {
+  int width = kLakeColumns * kCell;
+  int height = kLakeRows * kCell;
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(
+      static_cast<std::size_t>(kLakeColumns * kCell * kLakeRows * kCell), 0);
+  std::uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+struct Cell {
+  int c, r;
+};
+
+// The window as the game drew it on the screen, pasted where its origin cell belongs.
+void PasteWindow(int originColumn, int originRow, Picture& picture) {
+  const std::uint8_t* page = gfx::PagePixels(gfx::GetActivePage());
+  for (int y = 0; y < kWindowRows * kCell; ++y)
+    for (int x = 0; x < kWindowColumns * kCell; ++x)
+      picture.At(originColumn * kCell + x, originRow * kCell + y) =
+          page[(kWindowY + y) * gfx::kWidth + kWindowX + x];
+}
+
+// Origins 0, 33, 42 across and 0, 10 down: the windows overlap, and agree where they do.
+std::vector<int> Origins(int last, int step) {
+  std::vector<int> origins;
+  for (int o = 0;; o += step) {
+    origins.push_back(std::min(o, last));
+    if (o >= last) return origins;
+  }
+}
+
+void DrawTiles(Picture& picture) {
+  for (int originColumn : Origins(kLastOriginColumn, kWindowColumns))
+    for (int originRow : Origins(kLastOriginRow, kWindowRows)) {
+      DrawMapWindow(originColumn, originRow);
+      PasteWindow(originColumn, originRow, picture);
+    }
+}
+
+// The boat at its start, heading north as every day begins, drawn over its cell by the game.
+void DrawBoatAtStart(Picture& picture) {
+  gs.heading = 'a';
+  gs.viewColumn = static_cast<std::int16_t>(std::min<int>(gs.boatColumn, kLastOriginColumn));
+  gs.viewRow = static_cast<std::int16_t>(std::min<int>(gs.boatRow, kLastOriginRow));
+  DrawMapWindow(gs.viewColumn, gs.viewRow);
+  DrawBoat();
+  PasteWindow(gs.viewColumn, gs.viewRow, picture);
+}
+
+// A frame two pixels wide just inside the cell, so the tile stays visible within it.
+void FrameCell(Cell cell, int colour, Picture& picture) {
+  const int x0 = cell.c * kCell, y0 = cell.r * kCell;
+  for (int y = 0; y < kCell; ++y)
+    for (int x = 0; x < kCell; ++x)
+      if (x < 2 || y < 2 || x >= kCell - 2 || y >= kCell - 2)
+        picture.At(x0 + x, y0 + y) = static_cast<std::uint8_t>(colour);
+}
+
+void FillCell(Cell cell, int colour, Picture& picture) {
+  for (int y = 0; y < kCell; ++y)
+    for (int x = 0; x < kCell; ++x)
+      picture.At(cell.c * kCell + x, cell.r * kCell + y) = static_cast<std::uint8_t>(colour);
+}
+
+// Row by row like the contour map, whose deepest water takes the colour of the square
+// drawn before it.
+void DrawDepths(Picture& picture) {
+  int colour = 0;
+  for (int r = 0; r < kLakeRows; ++r)
+    for (int c = 0; c < kLakeColumns; ++c) {
+      colour = ContourColour(gs.depth.at(c, r), colour);
+      FillCell({c, r}, colour, picture);
+    }
+}
+
+bool WritePicture(const fs::path& path, const Picture& picture, std::string* error) {
+  std::uint32_t palette[16];
+  for (int i = 0; i < 16; ++i) palette[i] = gfx::PaletteRgb(i);
+  std::string reason;
+  if (harness::WritePng(path.string(), picture.pixels.data(), picture.width, picture.height,
+                        palette, &reason))
+    return true;
+  *error = "cannot write " + path.string() + ": " + reason;
+  return false;
+}
+
+void OpenGraphics() {
+  if (gfx::GraphActive()) return;
+  backend::SetDisplayHooks({});
+  gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
+}
+
+// The lake taken into play as at start-up: tiles, lake and table, flag, start, depths.
+// Answers the flag the game found, if it found one.
+std::optional<Cell> TakeIntoPlay(const fs::path& lake, std::uint32_t seed) {
+  gs = GameState{};
+  LoadTiles();
+  LoadLake(lake.string(), true);
+  gs.weighInColumn = -1;
+  LocateWeighInFlag();
+  std::optional<Cell> flag;
+  if (gs.weighInColumn >= 0)
+    flag = Cell{gs.weighInColumn, gs.weighInRow};
+  else
+    gs.weighInColumn = gs.weighInRow = 0;  // where a lake without a flag has it
+  PlaceBoatAtStart();
+  SetRandomSeed(seed);
+  GenerateDepths();
+  return flag;
+}
+
+}  // namespace
+
+fs::path DepthsPictureFor(const fs::path& out) {
+  fs::path depths = out;
+  if (depths.extension() == ".png") depths.replace_extension();
+  depths += "-depths.png";
+  return depths;
+}
+
+bool WritePreview(const PreviewRequest& request, std::string* error) {
+  std::error_code failure;
+  const fs::path lake = fs::absolute(request.lake, failure);
+  const fs::path out = fs::absolute(request.out, failure);
+  const fs::path depthsOut = fs::absolute(request.depthsOut, failure);
+  if (failure) {
+    *error = failure.message();
+    return false;
+  }
+  std::vector<std::string> lines;
+  std::string reason;
+  if (!files::ReadTextLines(lake.string(), kFileLimits.lakeFile, &lines, &reason)) {
+    *error = "cannot read " + request.lake.string() + ": " + reason;
+    return false;
+  }
+  if (lines.size() < static_cast<std::size_t>(3 + kLakeRows)) {
+    *error = request.lake.string() + " ends before its 33rd line, so it is no whole lake " +
+             "(fwlake check says more)";
+    return false;
+  }
+  OpenGraphics();
+  std::optional<Cell> flag;
+  {
+    InDirectory inData(request.dataDir);
+    if (!inData.entered()) {
+      *error = "cannot enter " + request.dataDir.string();
+      return false;
+    }
+    flag = TakeIntoPlay(lake, request.seed);
+  }
+  const Cell start{gs.boatColumn, gs.boatRow};
+  Picture tiles;
+  DrawTiles(tiles);
+  DrawBoatAtStart(tiles);
+  FrameCell(start, kStartColour, tiles);
+  Picture depths;
+  DrawDepths(depths);
+  FillCell(start, kStartColour, depths);
+  if (flag) {
+    FrameCell(*flag, kFlagColour, tiles);
+    FillCell(*flag, kFlagColour, depths);
+  }
+  return WritePicture(out, tiles, error) && WritePicture(depthsOut, depths, error);
+}
+
+}  // namespace fwlake
