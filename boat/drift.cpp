@@ -101,10 +101,14 @@ void EraseCastLine() {
   ShowPointer();
 }
 
+// The cross goes above the boat only when no cast line is out: a check during a cast that
+// did not drift leaves the cross at the cast point, which the line runs to and the
+// retrieve starts from, and taking that cross off under the line would leave the line's
+// pixels behind.
 void PlaceCursorAboveBoat() {
   gs.castCursorX = static_cast<std::int16_t>(BoatCentreX());
   gs.castCursorY = static_cast<std::int16_t>((gs.boatRow - gs.viewRow) * 16 + 8);
-  if (gs.castModeActive) DrawCastCursor();
+  if (gs.castModeActive && !gs.castLineDrawn) DrawCastCursor();
 }
 
 bool DownwindCell(int* column, int* row) {

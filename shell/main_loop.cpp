@@ -132,6 +132,8 @@ void HandleMouse() {
 }  // namespace
 
 void DayStart() {
+  // A new day's screen holds no cross, whatever the last day left saved.
+  ForgetCastCursor();
   gs.suggestionCounter = 0;
   gs.soundOn = false;  // the toggle below switches it on: every day begins with sound
   ToggleSound();
