@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int kLastViewColumn = kLakeColumns - 33;  // 42
-constexpr int kLastViewRow = kLakeRows - 20;        // 10
-
 char UpperCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -56,32 +53,12 @@ constexpr Offset kRescueOrder[] = {{1, 0},  {-1, 0},  {0, -1}, {0, 1},
 constexpr Offset kDownwind[] = {{0, 1},  {-1, 1}, {-1, 0}, {-1, -1},
                                 {0, -1}, {1, -1}, {1, 0},  {1, 1}};
 
-int Clamp(int v, int lo, int hi) {
-  return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// Drift and the rescue move the boat past the view's edge handling; when the boat has left
-// the visible window the view is brought back over it.
-void KeepBoatInView() {
-  int column = gs.viewColumn;
-  int row = gs.viewRow;
-  if (gs.boatColumn < column) column = gs.boatColumn;
-  if (gs.boatColumn > column + 32) column = gs.boatColumn - 32;
-  if (gs.boatRow < row) row = gs.boatRow;
-  if (gs.boatRow > row + 19) row = gs.boatRow - 19;
-  column = Clamp(column, 0, kLastViewColumn);
-  row = Clamp(row, 0, kLastViewRow);
-  if (column == gs.viewColumn && row == gs.viewRow) return;
-  gs.viewColumn = static_cast<std::int16_t>(column);
-  gs.viewRow = static_cast<std::int16_t>(row);
-  DrawMapWindow(column, row);
-}
-
 void PutBoatAt(int column, int row) {
   RedrawBoatCell();
   gs.boatColumn = static_cast<std::int16_t>(column);
   gs.boatRow = static_cast<std::int16_t>(row);
-  KeepBoatInView();
+  // Drift and the rescue pass by the view's edge handling, so the view follows the boat.
+  ScrollViewOverBoat();
 }
 
 int BoatCentreX() {
@@ -101,10 +78,14 @@ void EraseCastLine() {
   ShowPointer();
 }
 
+// The cross goes above the boat only when no cast line is out: a check during a cast that
+// did not drift leaves the cross at the cast point, which the line runs to and the
+// retrieve starts from, and taking that cross off under the line would leave the line's
+// pixels behind.
 void PlaceCursorAboveBoat() {
   gs.castCursorX = static_cast<std::int16_t>(BoatCentreX());
   gs.castCursorY = static_cast<std::int16_t>((gs.boatRow - gs.viewRow) * 16 + 8);
-  if (gs.castModeActive) DrawCastCursor();
+  if (gs.castModeActive && !gs.castLineDrawn) DrawCastCursor();
 }
 
 bool DownwindCell(int* column, int* row) {

@@ -85,6 +85,10 @@ bool LeavesView(const Compass& move) {
          (move.dc < 0 && column == 0) || (move.dc > 0 && column == kViewColumns - 1);
 }
 
+bool LeavesMap(const Compass& move) {
+  return !InsideLake(gs.boatColumn + move.dc, gs.boatRow + move.dr);
+}
+
 // The view can scroll no further in any component of the move.
 bool AtMapEnd(const Compass& move) {
   const bool rowBlocked = (move.dr < 0 && gs.viewRow == 0) ||
@@ -199,9 +203,12 @@ void HandleViewEdge(char key) {
   const char direction = HeadingOfMoveKey(key);
   if (direction == 0) return;
   const Compass& move = CompassOf(direction);
-  if (!LeavesView(move)) return;
+  const bool leavesView = LeavesView(move);
+  if (!leavesView && !LeavesMap(move)) return;
   gs.edgeHandled = true;
-  if (AtMapEnd(move)) {
+  // Only a boat outside the window could make a move that stays in the view but leaves the
+  // map; it is refused like the map's end all the same.
+  if (!leavesView || AtMapEnd(move)) {
     ShowMessageLines(
         {"You have reached the end of the map.", "You cannot run the boat off the screen..."});
     return;

@@ -99,6 +99,9 @@ void WeighInFromCastMode() {
   ShowMessageLines({"Would you like to fish again? "});
   if (UpperCaseKey(gs.lastKey) != 'Y') QuitGame();
   const char answer = gs.lastKey;
+  // The cross goes with the day it stood on: the map is drawn anew below, but a cross over
+  // the panel or the status bar would stay.
+  EraseCastCursor();
   gs.viewColumn = 0;
   gs.viewRow = 0;
   DrawMapWindow(0, 0);
@@ -272,10 +275,8 @@ void LeaveCastMode() {
 
 }  // namespace
 
+// A cross still standing elsewhere is taken off by the draw itself.
 void PlaceCastCursorAboveBoat() {
-  // A cross still standing is taken off first, or its image would stay behind on the map;
-  // not while the cast line runs through it, which the cast itself sorts out.
-  if (!gs.mouseInUse && !gs.crossSave.empty() && !gs.castLineDrawn) EraseCastCursor();
   gs.castCursorX = static_cast<std::int16_t>(16 * (gs.boatColumn - gs.viewColumn + 7) + 8);
   gs.castCursorY = static_cast<std::int16_t>(16 * (gs.boatRow - gs.viewRow) + 8);
   DrawCastCursor();

@@ -92,22 +92,16 @@ bool TryBacklash() {
   return true;
 }
 
-// The drift check may move the cast cursor above the boat and, in cast mode, draw its cross
-// there; the retrieve starts from the cast point again, whose cross keeps its own saved
-// block.
+// The drift check puts the cast cursor above the boat; while the line is out it leaves the
+// cross standing at the cast point, where the retrieve starts from again.
 bool DriftEndsCast(Point castPoint) {
-  gfx::Image underCastCross = gs.crossSave;
   CheckDrift();
   if (gs.driftedThisCheck) {
     EraseLine();
     FlushKeys();
     return true;
   }
-  if (gs.castCursorX != castPoint.x || gs.castCursorY != castPoint.y) {
-    if (gs.castModeActive) EraseCastCursor();
-    gs.crossSave.swap(underCastCross);
-    SetCursor(castPoint);
-  }
+  SetCursor(castPoint);
   return false;
 }
 

@@ -1,5 +1,6 @@
 // The four scroll commands (keys 4, 6, 8, 2): the view moves up to ten cells at a time,
-// one cell per step, while the boat stays on the screen.
+// one cell per step, while the boat stays on the screen. And the view brought over a boat
+// that was put down outside it.
 #include <algorithm>
 
 #include "lake/map_window.h"
@@ -69,6 +70,14 @@ int BoatWindowRow() {
   return gs.boatRow - gs.viewRow;
 }
 
+// The least whole-cell move of an origin that shows `cell` in a window of `size` cells
+// whose origin runs 0..`last`.
+int OriginShowing(int origin, int cell, int size, int last) {
+  if (cell < origin) origin = cell;
+  if (cell > origin + size - 1) origin = cell - (size - 1);
+  return std::clamp(origin, 0, last);
+}
+
 }  // namespace
 
 void ScrollLeft() {
@@ -111,4 +120,17 @@ void ScrollDown() {
     ShiftPicture(0, 16);
     DrawMapRow(gs.viewRow, kWindowTop);
   });
+}
+
+bool MoveViewOverBoat() {
+  const int column = OriginShowing(gs.viewColumn, gs.boatColumn, kWindowColumns, kLastViewColumn);
+  const int row = OriginShowing(gs.viewRow, gs.boatRow, kWindowRows, kLastViewRow);
+  if (column == gs.viewColumn && row == gs.viewRow) return false;
+  gs.viewColumn = static_cast<std::int16_t>(column);
+  gs.viewRow = static_cast<std::int16_t>(row);
+  return true;
+}
+
+void ScrollViewOverBoat() {
+  if (MoveViewOverBoat()) DrawMapWindow(gs.viewColumn, gs.viewRow);
 }

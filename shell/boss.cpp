@@ -48,6 +48,7 @@ void WaitForAnyKey() {
 }
 
 void DrawGameAgain() {
+  ForgetCastCursor();  // the listing wiped the cross with the rest of the screen
   DrawCommandPanel();
   RefreshPanelAndStatusBar();
   DrawBottomLine();

@@ -132,6 +132,8 @@ void HandleMouse() {
 }  // namespace
 
 void DayStart() {
+  // A new day's screen holds no cross, whatever the last day left saved.
+  ForgetCastCursor();
   gs.suggestionCounter = 0;
   gs.soundOn = false;  // the toggle below switches it on: every day begins with sound
   ToggleSound();
@@ -146,6 +148,9 @@ void DayStart() {
   FlushKeys();
   gs.viewColumn = 0;
   gs.viewRow = 0;
+  // A start cell outside the window drawn at the origin (the fallback to the lake's last
+  // open water can be anywhere) brings the view over the boat.
+  ScrollViewOverBoat();
   RefreshPanelAndStatusBar();
   DrawStatusFields();
   ConsumeEnergy();
@@ -157,6 +162,8 @@ void DayStart() {
 }
 
 void ResumeRestored() {
+  // A game saved with the boat outside the window comes back with the view over it.
+  MoveViewOverBoat();
   DrawMapWindow(gs.viewColumn, gs.viewRow);
   gs.restoredGame = false;
   gs.soundOn = !gs.soundOn;  // the toggle puts the saved setting back and redraws it

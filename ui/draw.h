@@ -15,8 +15,11 @@ void DrawGasField();
 void DrawBatteryField();
 void DrawPointsField();
 
-void DrawCastCursor();   // only without the mouse
-void EraseCastCursor();  // only without the mouse
+// The keyboard cast cross, only without the mouse. The erase puts the saved block back
+// where it was taken; the forget drops it when the screen under it has been drawn anew.
+void DrawCastCursor();
+void EraseCastCursor();
+void ForgetCastCursor();
 
 // Small conveniences over the kit.
 void TextAt(int x, int y, int colour, std::string_view text);  // 8 x 8 font, colour stays set

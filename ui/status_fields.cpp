@@ -10,6 +10,11 @@ constexpr int kFieldFill = 7;
 constexpr int kFieldText = 4;
 constexpr int kBaseline = 14;
 
+// Where the block held in crossSave was taken: it goes back there and nowhere else, even
+// when the cursor has moved on meanwhile.
+int crossBlockX = 0;
+int crossBlockY = 0;
+
 // Every field clears its whole box first, so a shorter text leaves no trace of a longer one.
 void ClearField(int x1, int x2) {
   FillBox(x1, 0, x2, 15, kFieldFill);
@@ -40,18 +45,31 @@ void DrawPointsField() {
   DigitText(560, kBaseline, kFieldText, IntText(gs.points));
 }
 
+// A cross never goes over a cross still drawn: standing at this point already it stays as
+// it is, standing elsewhere it is taken off first. Either way the block saved is the screen
+// without a cross, so putting it back leaves nothing behind.
 void DrawCastCursor() {
   if (gs.mouseInUse) return;
   const int x = gs.castCursorX;
   const int y = gs.castCursorY;
+  if (!gs.crossSave.empty()) {
+    if (x == crossBlockX && y == crossBlockY) return;
+    EraseCastCursor();
+  }
   gfx::SetColor(gs.colourCastCross);
   gfx::SetLineStyle(gfx::kSolidLn, 0, gfx::kNormWidth);
   SaveArea(x - 3, y - 3, x + 3, y + 3, gs.crossSave);
+  crossBlockX = x;
+  crossBlockY = y;
   gfx::Line(x - 3, y, x + 3, y);
   gfx::Line(x, y - 3, x, y + 3);
 }
 
 void EraseCastCursor() {
-  if (gs.mouseInUse) return;
-  RestoreArea(gs.castCursorX - 3, gs.castCursorY - 3, gs.crossSave);
+  if (gs.mouseInUse || gs.crossSave.empty()) return;
+  RestoreArea(crossBlockX - 3, crossBlockY - 3, gs.crossSave);
+}
+
+void ForgetCastCursor() {
+  gfx::Image().swap(gs.crossSave);
 }

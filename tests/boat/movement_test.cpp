@@ -83,6 +83,8 @@ const EdgeCase kEdgeCases[] = {
     {"no propulsion at the edge still scrolls", 10, 5, 0, 5, 'c', false, 'W', 0, 0, 'a', nullptr},
     {"end of map north-west in the corner", 0, 0, 0, 0, 'a', true, 'Q', 0, 0, 'a', kMapEnd},
     {"south edge at the last view row", 10, 29, 0, 10, 'a', true, 'X', 0, 10, 'a', kMapEnd},
+    {"a boat outside the window cannot leave the map", 74, 4, 0, 0, 'a', true, 'D', 0, 0, 'a',
+     kMapEnd},
 };
 
 TEST_F(MovementTest, TheViewsEdgeScrollsOrEndsTheMapInsteadOfMoving) {

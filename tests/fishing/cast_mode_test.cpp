@@ -1,8 +1,11 @@
 #include "fishing/cast_mode.h"
 
 #include <string>
+#include <vector>
 
+#include "boat/day_clock.h"
 #include "tests/fishing/fishing_fixture.h"
+#include "ui/draw.h"
 
 namespace {
 
@@ -14,6 +17,10 @@ class CastModeTest : public FishingTest {
   }
   static int AboveBoatX() { return 16 * (gs.boatColumn - gs.viewColumn + 7) + 8; }
   static int AboveBoatY() { return 16 * (gs.boatRow - gs.viewRow) + 8; }
+  static std::vector<std::uint8_t> Page() {
+    const std::uint8_t* page = gfx::PagePixels(gfx::GetActivePage());
+    return {page, page + gfx::kWidth * gfx::kHeight};
+  }
   static std::string Repeat(const std::string& key, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += key;
@@ -76,6 +83,40 @@ TEST_F(CastModeTest, BadLuckSuggestionForNovicesWithALightLiveWell) {
         << c.skill << " " << c.liveWell;
     EXPECT_EQ(gs.badLuckCounter, c.shown ? 0 : 15);
   }
+}
+
+// At PRO the twelfth cast without a step runs the drift check, which puts the cursor above
+// the boat: where the cross already stands when the player casts without aiming. With no
+// wind to drift the boat, the casts and leaving cast mode give back the lake as it was; only
+// the clock has moved on.
+TEST_F(CastModeTest, TwelveCastsAtTheCrossAboveTheBoatLeaveNothingBehind) {
+  gs.skillLevel = '2';
+  gs.windSpeed = 2;
+  gs.anchorNotHolding = true;
+  Rig(5, 5, 1);
+  // A picture in which every pixel differs from its neighbours, so any block put back in
+  // the wrong place or holding a cross shows.
+  for (int y = 16; y <= 200; ++y)
+    for (int x = 112; x <= 300; ++x) gfx::PutPixel(x, y, (x * 7 + y * 3) % 16);
+  DrawBottomLine();
+  DrawTimeField();
+  const std::vector<std::uint8_t> before = Page();
+  // The cast point is 16 pixels from the boat's centre: three reeling steps each.
+  Type(Repeat("{SPACE}{SPACE}{SPACE}{SPACE}", 12) + "{ESC}");
+  RunCastMode();
+  ASSERT_EQ(gs.castsMade, 12);
+  EXPECT_EQ(gs.castsSinceStep, 0) << "the drift check ran";
+  EXPECT_FALSE(Shown("Your reel backlashed!....")) << "the fixture's seed gives none";
+  const std::vector<std::uint8_t> after = Page();
+  for (int y = 0; y < gfx::kHeight; ++y)
+    for (int x = 0; x < gfx::kWidth; ++x) {
+      const bool timeField = y <= 15 && x >= 153 && x <= 207;
+      const std::size_t i = static_cast<std::size_t>(y * gfx::kWidth + x);
+      if (!timeField) {
+        ASSERT_EQ(after[i], before[i]) << "pixel (" << x << ", " << y << ")";
+      }
+    }
+  EXPECT_TRUE(gs.crossSave.empty());
 }
 
 TEST_F(CastModeTest, SpaceCastsAndUnknownKeysAreIgnored) {

@@ -186,6 +186,38 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"down_as_far_as_the_bottom_row", '2', 0, 3, 5, 20, 0, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A boat put down outside the window brings the view over it by the fewest whole cells,
+// never past the map's last origin (42, 10); a boat in the window leaves the view alone.
+TEST_F(MapWindow, TheViewComesOverABoatOutsideItByTheFewestCells) {
+  struct Case {
+    const char* name;
+    int viewColumn, viewRow, boatColumn, boatRow;
+    int wantColumn, wantRow;
+  } cases[] = {
+      {"in the window", 10, 5, 42, 24, 10, 5},
+      {"at the lake's east end", 0, 0, 74, 4, 42, 0},
+      {"one cell east of the window", 0, 0, 33, 7, 1, 0},
+      {"below the window", 20, 0, 30, 25, 20, 6},
+      {"north-west of the window", 42, 10, 3, 2, 3, 2},
+      {"in the lake's corner", 0, 0, 74, 29, 42, 10},
+  };
+  for (const Case& c : cases) {
+    gs.viewColumn = static_cast<std::int16_t>(c.viewColumn);
+    gs.viewRow = static_cast<std::int16_t>(c.viewRow);
+    gs.boatColumn = static_cast<std::int16_t>(c.boatColumn);
+    gs.boatRow = static_cast<std::int16_t>(c.boatRow);
+    gs.heading = 'c';
+    gfx::ClearDevice();
+    DrawMapWindow(gs.viewColumn, gs.viewRow);
+    ScrollViewOverBoat();
+    EXPECT_EQ(gs.viewColumn, c.wantColumn) << c.name;
+    EXPECT_EQ(gs.viewRow, c.wantRow) << c.name;
+    EXPECT_EQ(gs.heading, 'c') << c.name;
+    DrawBoat();
+    EXPECT_EQ(Page(), FreshWindow()) << c.name << ": the window is drawn at the new origin";
+  }
+}
+
 struct StartCase {
   const char* name;
   int flagColumn, flagRow;

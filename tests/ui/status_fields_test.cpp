@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/ui/scripted_screen.h"
 #include "ui/draw.h"
 
@@ -90,6 +92,51 @@ TEST_F(StatusFieldTest, CastCrossIsDrawnAndErasedWithoutTrace) {
   EraseCastCursor();
   EXPECT_EQ(Page(), before);
   EXPECT_TRUE(gs.crossSave.empty());
+}
+
+// A cross goes back only where it was taken, never over itself, and a forgotten block goes
+// nowhere: drawn over a picture where every pixel differs from its neighbours, any block
+// put back in the wrong place shows.
+TEST_F(StatusFieldTest, CastCrossBlockGoesBackOnlyWhereItWasTaken) {
+  struct Point {
+    int x, y;
+  };
+  constexpr Point kA{150, 120}, kB{170, 131};
+  auto at = [](Point p) {
+    gs.castCursorX = static_cast<std::int16_t>(p.x);
+    gs.castCursorY = static_cast<std::int16_t>(p.y);
+  };
+  auto draw = [&](Point p) {
+    at(p);
+    DrawCastCursor();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> steps;
+    bool crossLeftAtA;  // else the picture comes back whole
+  } cases[] = {
+      {"drawn twice in one place", [&] { draw(kA), draw(kA), EraseCastCursor(); }, false},
+      {"drawn elsewhere takes the first off", [&] { draw(kA), draw(kB), EraseCastCursor(); },
+       false},
+      {"erased after the cursor moved on", [&] { draw(kA), at(kB), EraseCastCursor(); }, false},
+      {"forgotten", [&] { draw(kA), ForgetCastCursor(), at(kB), EraseCastCursor(); }, true},
+  };
+  auto paint = [] {
+    for (int y = 100; y <= 150; ++y)
+      for (int x = 130; x <= 190; ++x) gfx::PutPixel(x, y, (x * 7 + y * 3) % 16);
+  };
+  paint();
+  const auto picture = Page();
+  draw(kA);
+  const auto crossAtA = Page();
+  EraseCastCursor();
+  ASSERT_EQ(Page(), picture);
+  for (const Case& c : cases) {
+    paint();
+    c.steps();
+    EXPECT_EQ(Page(), c.crossLeftAtA ? crossAtA : picture) << c.name;
+    EXPECT_TRUE(gs.crossSave.empty()) << c.name;
+  }
 }
 
 TEST_F(StatusFieldTest, CastCrossIsNotDrawnWithTheMouse) {
