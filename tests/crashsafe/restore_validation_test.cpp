@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "boat/motors.h"
 #include "lake/map_window.h"
 #include "shell/lake_select.h"
 #include "shell/save_game.h"
@@ -134,6 +135,60 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         RestoreCase{"SecondsStillPending", [](GameState& s) { s.pendingSeconds = 120; }, false}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
+
+// The steps that take the supplies furthest: the battery's last draws and the tank's last
+// step leave states whose saves restore.
+struct LastDraw {
+  const char* name;
+  std::function<void(GameState&)> before;
+  double units, gallons;  // what is left afterwards
+};
+
+class LastDraws : public CrashSafeTest, public ::testing::WithParamInterface<LastDraw> {};
+
+TEST_P(LastDraws, LeaveAStateTheRestoreTakes) {
+  gs = MidDay();
+  gs.lcdOn = false;
+  GetParam().before(gs);
+  gs.batteryPercent = gs.batteryUnits / 100;
+  TypeAnswers();
+  ConsumeEnergy();
+  EXPECT_DOUBLE_EQ(gs.batteryUnits, GetParam().units);
+  EXPECT_NEAR(gs.gasGallons, GetParam().gallons, 1e-9);
+  GameState restored = gs;
+  LoadImage(SaveImage(gs), &restored);
+  EXPECT_EQ(RestoredStateFault(restored), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Supplies, LastDraws,
+    ::testing::Values(
+        // Anchor down, depth finder and aerator on: the trolling motor's 42 units go first,
+        // and the battery-dead sequence switches the rest off before they draw.
+        LastDraw{"TrollingWithEverythingOn",
+                 [](GameState& s) {
+                   s.batteryUnits = 0.5;
+                   s.trollingMotorOn = s.lcdOn = s.aeratorOn = true;
+                   s.anchorState = "Down";
+                 },
+                 0.5 - 42, 17.3},
+        LastDraw{"TheDepthFindersDraw",
+                 [](GameState& s) {
+                   s.batteryUnits = 1;
+                   s.lcdOn = s.aeratorOn = true;
+                 },
+                 -1, 17.3},
+        // Speed 5 with the anchor down burns twice its 0.06 gallons.
+        LastDraw{"TheOutboardsLastStep",
+                 [](GameState& s) {
+                   s.gasGallons = 0.001;
+                   s.outboardRunning = true;
+                   s.outboardSpeed = 5;
+                   s.gasPerStep = GasPerStepAtSpeed(5);
+                   s.anchorState = "Down";
+                 },
+                 9312, 0.001 - 0.12}),
+    [](const ::testing::TestParamInfo<LastDraw>& info) { return info.param.name; });
 
 // States at the far ends of what the restore takes, resumed as a player answering "R"
 // resumes them and played through every screen that shows their numbers.
