@@ -54,7 +54,11 @@ std::vector<std::pair<std::string, std::string>> SuppliedFiles() {
   InitTunePlayer();
   LoadTiles();
   SelectLake();
-  if (!gs.restoredGame) throw fuzz::InputEnded{};  // refused: the player would pick a lake
+  if (!gs.restoredGame) {
+    fuzz::Trace("was refused by the restore");
+    throw fuzz::InputEnded{};  // the player would pick a lake now
+  }
+  fuzz::Trace("was restored");
   // What the restore lets through must be a state the game can be in.
   if (const std::string fault = FirstStateFault(gs); !fault.empty()) {
     std::fprintf(stderr, "restored a state the game cannot be in: %s\n", fault.c_str());
