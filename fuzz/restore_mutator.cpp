@@ -31,7 +31,8 @@ struct IntoRanges {
   template <typename T>
   static void Number(const char* name, T& v) {
     if constexpr (std::is_same_v<T, char>) {
-      v = static_cast<char>(IntoRow(name, static_cast<unsigned char>(v)));
+      v = static_cast<char>(
+          static_cast<unsigned char>(IntoRow(name, static_cast<unsigned char>(v))));
     } else {
       v = static_cast<T>(IntoRow(name, static_cast<double>(v)));
     }
