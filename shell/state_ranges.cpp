@@ -21,8 +21,9 @@ constexpr double kDaySeconds = 21600;
 // A landed fish weighs Random(p) whole pounds, p at most 17, plus (Random(100) + the weight
 // of the fish before it) / 100; so a fish never reaches (99 / 100 + 17) / (1 - 1 / 100).
 constexpr double kHeaviestFish = (0.99 + 17) / 0.99;  // 18.17 lb
-// Landing a fish takes its cast (30 s) and the landing (60 s).
+// Landing a fish takes its cast (30 s) and the landing (60 s): 240 fish a day at most.
 constexpr double kFishADay = kDaySeconds / 90;
+constexpr double kHeaviestDayCatch = kFishADay * kHeaviestFish;
 
 // The screen points of the cast: a cell's centre, 16 x (column - viewColumn + 7) + 8 and
 // 16 x (row - viewRow + 1) + 8, over every boat cell and view origin (the cursor above the
@@ -134,7 +135,7 @@ constexpr FieldRange kFieldRanges[] = {
     {"fishWeight", 0, kHeaviestFish},
     {"liveWellWeight", 0, 5 * kHeaviestFish},
     // At most 240 fish a day (above), each of their weight.
-    {"weightLanded", 0, kFishADay* kHeaviestFish},
+    {"weightLanded", 0, kHeaviestDayCatch},
     {"fishLanded", 0, kFishADay},
     // From the boat's centre to any point the cast cursor can reach.
     {"castDistance", 0, 1964},  // hypot(1304 + 552, 488 + 152)
