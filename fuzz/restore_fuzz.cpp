@@ -1,7 +1,10 @@
 // The save file "FINWTR.SAV" restored from the lake selection, as a player answering "R"
-// does, and the game resumed from it: the start-up after a restore, then a few commands of
-// play. The supplied lakes, translate table and tile file lie beside it. A restored state
-// must pass the checks the monkey makes between commands.
+// does, and the game resumed from it: the start-up after a restore, then a fixed round of
+// play that draws every number the state holds (the status screen, the live well, the
+// weather report, steps with the outboard running, a save) and a little more. A file the
+// restore takes must play on without a fault. The supplied lakes, translate table and tile
+// file lie beside it. A restored state must pass the checks the monkey makes between
+// commands.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,26 +16,27 @@
 #include <utility>
 #include <vector>
 
-#include "boat/motors.h"
-#include "boat/movement.h"
-#include "boat/panel.h"
 #include "fuzz/fuzz_support.h"
-#include "lake/depths.h"
 #include "lake/map_window.h"
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
-#include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "tests/monkey/state_checks.h"
-#include "ui/pointer.h"
 #include "ui/tunes.h"
 
 namespace {
 
-// The answer "R", then commands of play: moves, the live well, the status screen,
-// a cast, the depth finder and a weigh-in refused or taken.
+// The answer "R" and the resumption's messages; the status screen, the live well and the
+// weather report; the outboard switched twice with two steps after each switch, so two
+// steps run with it whether or not it ran at the save; a save; then a cast, the depth
+// finder and a weigh-in refused or taken. An ENTER after each command answers whatever
+// message it brings.
 constexpr const char* kKeys =
-    "R{ENTER}{ENTER}{ENTER}WDXA{ENTER}L{ENTER}S{ENTER}{ALT-C}{SPACE}{SPACE}{SPACE}{ESC}"
-    "G{ALT-W}{ENTER}{ENTER}N{ENTER}";
+    "R{ENTER}{ENTER}{ENTER}"
+    "S{ENTER}L{ESC}{ALT-F4}{ENTER}"
+    "O{ENTER}D{ENTER}X{ENTER}O{ENTER}A{ENTER}W{ENTER}"
+    "{ALT-S}{ENTER}{ENTER}"
+    "{ALT-C}{SPACE}{SPACE}{SPACE}{ESC}G{ALT-W}{ENTER}{ENTER}N{ENTER}";
 
 std::vector<std::pair<std::string, std::string>> SuppliedFiles() {
   std::vector<std::pair<std::string, std::string>> found;
@@ -50,24 +54,17 @@ std::vector<std::pair<std::string, std::string>> SuppliedFiles() {
   InitTunePlayer();
   LoadTiles();
   SelectLake();
-  if (!gs.restoredGame) throw fuzz::InputEnded{};  // refused: the player would pick a lake
-  // What the restore lets through must be a state the game can be in. Seconds still pending
-  // are charged at the restored game's first step, so only their range matters to it.
-  GameState checked = gs;
-  if (checked.pendingSeconds >= 0 && checked.pendingSeconds <= 21600) checked.pendingSeconds = 0;
-  if (const std::string fault = FirstStateFault(checked); !fault.empty()) {
+  if (!gs.restoredGame) {
+    fuzz::Trace("was refused by the restore");
+    throw fuzz::InputEnded{};  // the player would pick a lake now
+  }
+  fuzz::Trace("was restored");
+  // What the restore lets through must be a state the game can be in.
+  if (const std::string fault = FirstStateFault(gs); !fault.empty()) {
     std::fprintf(stderr, "restored a state the game cannot be in: %s\n", fault.c_str());
     std::abort();
   }
-  if (gs.mouseInUse) SetUpMouse();
-  DrawCommandPanel();
-  GenerateDepths();
-  ConsumeEnergy();
-  LocateWeighInFlag();
-  gs.pointerDrawn = false;
-  DrawMapWindow(0, 0);
-  ResumeRestored();
-  MainLoop();
+  EnterPlay();
 }
 
 }  // namespace

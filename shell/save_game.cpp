@@ -10,6 +10,7 @@
 #include "platform/speaker.h"
 #include "shell/game_state.h"
 #include "shell/game_state_image.h"
+#include "shell/state_ranges.h"
 #include "tackle/catalogue.h"
 #include "ui/message_box.h"
 
@@ -58,69 +59,50 @@ bool Within(int value, int lo, int hi) {
 
 // A rod carries no bait (drawer 0) or a lure and a colour of its drawer, as the tackle box
 // ties them on.
-bool RodsValid(const GameState& s) {
-  for (const RodSlot& rod : s.rods) {
-    if (!Within(rod.drawer, 0, 6) || !Within(rod.lure, 0, 28) || !Within(rod.colour, 0, 25))
-      return false;
-    if (rod.drawer == 0) continue;
-    const Drawer& drawer = DrawerInfo(rod.drawer);
-    if (!Within(rod.lure, 1, drawer.lureCount) || !Within(rod.colour, 1, drawer.colourCount))
-      return false;
+std::string RodFault(const GameState& s) {
+  for (int rod = 1; rod <= kRodCount; ++rod) {
+    const RodSlot& slot = s.rods[rod];
+    if (slot.drawer == 0) continue;
+    const Drawer& drawer = DrawerInfo(slot.drawer);
+    if (!Within(slot.lure, 1, drawer.lureCount) || !Within(slot.colour, 1, drawer.colourCount))
+      return "rod " + std::to_string(rod) + "'s bait is not one of its drawer's";
   }
-  return true;
-}
-
-bool FishCountsValid(const GameState& s) {
-  for (std::uint8_t count : s.fishCount.cells) {
-    if (count > 3) return false;
-  }
-  return true;
+  return {};
 }
 
 // The clock shows what is left of the day's six hours, elapsedSeconds what is used.
-bool ClockValid(const GameState& s) {
+std::string ClockFault(const GameState& s) {
   constexpr int kDaySeconds = 21600;
-  if (!Within(s.clockHours, 0, 6) || !Within(s.clockMinutes, 0, 59) ||
-      !Within(s.clockSeconds, 0, 59) || !Within(s.elapsedSeconds, 0, kDaySeconds - 1))
-    return false;
   const int left = s.clockHours * 3600 + s.clockMinutes * 60 + s.clockSeconds;
-  return left + s.elapsedSeconds == kDaySeconds && Within(s.pendingSeconds, 0, kDaySeconds);
+  if (left + s.elapsedSeconds == kDaySeconds) return {};
+  return "the clock shows " + std::to_string(left) + " s left after " +
+         std::to_string(s.elapsedSeconds) + " s used";
 }
 
 // Reals come back from the file's six-byte form a little rounded, far less than this.
 constexpr double kRoundingSlack = 1e-6;
+constexpr double kLegalLimit = 1.0;  // a lighter fish is released, never kept
 
-// The live-well count is the number of slots holding a fish and the weight their sum.
-bool LiveWellValid(const GameState& s) {
+// The live-well count is the number of slots holding a fish, each of a legal weight, and
+// the weight their sum.
+std::string LiveWellFault(const GameState& s) {
   int filled = 0;
   double total = 0;
   for (double slot : s.liveWell) {
-    if (!std::isfinite(slot) || slot < 0) return false;
+    if (slot != 0 && slot < kLegalLimit - kRoundingSlack) return "a live-well fish is too light";
     filled += slot > 0 ? 1 : 0;
     total += slot;
   }
-  return filled == s.liveWellCount && std::fabs(total - s.liveWellWeight) < kRoundingSlack;
+  if (filled != s.liveWellCount) return "the live-well count is not its fish";
+  if (std::fabs(total - s.liveWellWeight) >= kRoundingSlack)
+    return "the live-well weight is not its fish";
+  return {};
 }
 
-// A dead battery may be drained on below empty, so only the full tank and the full charge
-// bound the supplies; the charge shown is the units in percent.
-bool SuppliesValid(const GameState& s) {
-  return std::isfinite(s.gasGallons) && s.gasGallons <= 20.0 && s.gasGallons >= -20.0 &&
-         std::isfinite(s.batteryUnits) && s.batteryUnits <= 10000.0 &&
-         std::fabs(s.batteryPercent * 100.0 - s.batteryUnits) < kRoundingSlack;
-}
-
-// The values the game can be in; anything else would send it off the map or past the end
-// of one of its tables, or run a clock, a live well or a tank that disagree with themselves.
-// Lure and colour 0 are no bait: a rod without one was taken in hand.
-bool StateValid(const GameState& s) {
-  return Within(s.boatColumn, 0, kLakeColumns - 1) && Within(s.boatRow, 0, kLakeRows - 1) &&
-         Within(s.viewColumn, 0, kLakeColumns - 33) && Within(s.viewRow, 0, kLakeRows - 20) &&
-         Within(s.selectedRod, 1, 7) && Within(s.currentDrawer, 0, 6) &&
-         Within(s.currentLure, 0, 28) && Within(s.currentColour, 0, 25) &&
-         Within(s.skillLevel, '0', '2') && Within(s.heading, 'a', 'h') &&
-         Within(s.liveWellCount, 0, 5) && Within(s.outboardSpeed, 0, 5) && RodsValid(s) &&
-         FishCountsValid(s) && ClockValid(s) && LiveWellValid(s) && SuppliesValid(s);
+// The charge shown is the units in percent.
+std::string BatteryFault(const GameState& s) {
+  if (std::fabs(s.batteryPercent * 100.0 - s.batteryUnits) < kRoundingSlack) return {};
+  return "the battery percentage is not its units";
 }
 
 void TellDamaged() {
@@ -178,6 +160,19 @@ bool SaveImageStringsFit(const std::vector<std::uint8_t>& image) {
   return check.fits && check.at <= image.size();
 }
 
+// The values the game can be in: each field within its range (state_ranges.cpp), and the
+// fields that go together agreeing. Anything else could send the game off the map or past
+// the end of one of its tables, or run a clock, a live well or a battery that disagree with
+// themselves. Lure and colour 0 are no bait: a rod without one was taken in hand. The ranges
+// come first: the checks after them look the fields up in the game's tables.
+std::string RestoredStateFault(const GameState& s) {
+  for (auto check : {FirstFieldOutOfRange, RodFault, ClockFault, LiveWellFault, BatteryFault}) {
+    std::string fault = check(s);
+    if (!fault.empty()) return fault;
+  }
+  return {};
+}
+
 void SaveGame() {
   if (!EnoughSpaceForNewFile()) return;
   gs.msgPauseShort = true;
@@ -210,7 +205,7 @@ bool RestoreGame() {
   }
   GameState restored = gs;
   if (image.size() != kSaveImageSize || !SaveImageStringsFit(image) ||
-      !LoadImage(image, &restored) || !StateValid(restored)) {
+      !LoadImage(image, &restored) || !RestoredStateFault(restored).empty()) {
     TellDamaged();
     return false;
   }

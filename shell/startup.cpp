@@ -115,6 +115,10 @@ void StartUp() {
   ShowTitle();
   LoadTiles();
   SelectLake();
+  EnterPlay();
+}
+
+void EnterPlay() {
   if (gs.mouseInUse) SetUpMouse();
   DrawCommandPanel();
   GenerateDepths();  // also after a restore: depths are never taken from the save file

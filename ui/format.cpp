@@ -1,21 +1,18 @@
 #include "ui/format.h"
 
+#include <array>
+#include <charconv>
+#include <climits>
 #include <cmath>
 
-double RoundHalfAway(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  // A tiny nudge keeps values such as 3.25, stored as 3.2499999..., on the side a person
-  // reading them expects.
-  const double scaled = std::fabs(value) * scale * (1.0 + 1e-12);
-  const double rounded = std::floor(scaled + 0.5) / scale;
-  return value < 0 ? -rounded : rounded;
-}
-
-long RoundToWhole(double value) {
-  return static_cast<long>(RoundHalfAway(value, 0));
-}
-
 namespace {
+
+// From 2^52 on every double is a whole number, so there is nothing left to round.
+constexpr double kWholeFrom = 4503599627370496.0;
+
+double PowerOfTen(int decimals) {
+  return std::pow(10.0, decimals);
+}
 
 std::string PadLeft(std::string text, int width) {
   if (static_cast<int>(text.size()) < width) {
@@ -26,19 +23,38 @@ std::string PadLeft(std::string text, int width) {
 
 }  // namespace
 
+double RoundHalfAway(double value, int decimals) {
+  const double scale = PowerOfTen(decimals);
+  if (!std::isfinite(value) || std::fabs(value) * scale >= kWholeFrom) return value;
+  // A tiny nudge keeps values such as 3.25, stored as 3.2499999..., on the side a person
+  // reading them expects.
+  const double scaled = std::fabs(value) * scale * (1.0 + 1e-12);
+  const double rounded = std::floor(scaled + 0.5) / scale;
+  return value < 0 ? -rounded : rounded;
+}
+
+// Values beyond what a long holds stop at its ends; not-a-number counts as 0.
+long RoundToWhole(double value) {
+  const double rounded = RoundHalfAway(value, 0);
+  if (std::isnan(rounded)) return 0;
+  if (rounded >= static_cast<double>(LONG_MAX)) return LONG_MAX;
+  if (rounded <= static_cast<double>(LONG_MIN)) return LONG_MIN;
+  return static_cast<long>(rounded);
+}
+
+// Every double has a text: the whole digits of the largest take 309 characters, and the
+// infinities and not-a-number are written out in words.
 std::string FormatFixed(double value, int decimals, int width) {
-  const double rounded = RoundHalfAway(value, decimals);
-  const double scale = std::pow(10.0, decimals);
-  const long long units = std::llround(std::fabs(rounded) * scale);
-  const long long whole = units / static_cast<long long>(scale);
-  std::string text = std::to_string(whole);
-  if (decimals > 0) {
-    std::string fraction = std::to_string(units % static_cast<long long>(scale));
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    text += "." + fraction;
-  }
-  if (rounded < 0 && units != 0) text = "-" + text;
-  return PadLeft(text, width);
+  if (std::isnan(value)) return PadLeft("NAN", width);
+  if (std::isinf(value)) return PadLeft(value < 0 ? "-INF" : "INF", width);
+  if (decimals < 0) decimals = 0;
+  if (decimals > 9) decimals = 9;
+  double rounded = RoundHalfAway(value, decimals);
+  if (rounded == 0) rounded = 0;  // a value that rounds to nothing shows no minus sign
+  std::array<char, 330> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), rounded,
+                                     std::chars_format::fixed, decimals);
+  return PadLeft(std::string(text.data(), written.ptr), width);
 }
 
 std::string IntText(long value, int width) {

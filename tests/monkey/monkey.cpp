@@ -6,7 +6,8 @@
 // The seed picks the lake, the skill level, whether a mouse is present and answered for,
 // and every key and click. The run ends when the commands are used up (or the game quits);
 // the last line says how many commands were delivered and checks made. A state the game
-// cannot be in stops the run at once with the check that failed and the last commands.
+// cannot be in, or one whose save the restore would refuse, stops the run at once with the
+// check that failed and the last commands.
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +24,9 @@
 #include "platform/headless/session.h"
 #include "platform/program.h"
 #include "shell/game_state.h"
+#include "shell/game_state_image.h"
 #include "shell/main_loop.h"
+#include "shell/save_game.h"
 #include "shell/startup.h"
 #include "tackle/catalogue.h"
 #include "tests/monkey/state_checks.h"
@@ -38,6 +41,7 @@ struct Progress {
   std::vector<std::string> commands;  // as typed, one per command
   std::size_t delivered = 0;          // commands the game has been given
   std::uint64_t checks = 0;
+  std::uint64_t saveChecks = 0;  // states whose save image went through the restore's checks
   int days = 1;
   int lastElapsed = 0;
 } gRun;
@@ -139,11 +143,26 @@ void ReportLastCommands() {
   std::fprintf(stderr, "\n");
 }
 
+// A save is a command like any other, so any state between two commands may be saved: the
+// state read back from its save image must pass the restore's checks. Made once a command
+// (the idle passes of the loop between keys change nothing).
+std::string SaveNowRefusedBecause() {
+  static std::size_t checkedAt = SIZE_MAX;
+  if (gRun.delivered == checkedAt) return {};
+  checkedAt = gRun.delivered;
+  ++gRun.saveChecks;
+  GameState restored = gs;
+  LoadImage(SaveImage(gs), &restored);
+  const std::string fault = RestoredStateFault(restored);
+  return fault.empty() ? fault : "a save made now would be refused: " + fault;
+}
+
 void CheckBetweenCommands() {
   ++gRun.checks;
   if (gs.elapsedSeconds < gRun.lastElapsed) ++gRun.days;
   gRun.lastElapsed = gs.elapsedSeconds;
-  const std::string fault = FirstStateFault(gs);
+  std::string fault = FirstStateFault(gs);
+  if (fault.empty()) fault = SaveNowRefusedBecause();
   if (fault.empty()) return;
   std::fprintf(stderr, "monkey seed %" PRIu32 ": after command %zu: %s\n", gRun.seed,
                gRun.delivered, fault.c_str());
@@ -154,8 +173,9 @@ void CheckBetweenCommands() {
 void Summary(int code) {
   // A game that ended before its commands were used up says how it came to end.
   if (gRun.delivered < gRun.commands.size()) ReportLastCommands();
-  std::printf("monkey seed %" PRIu32 ": %zu commands, %" PRIu64 " checks, %d days, exit %d\n",
-              gRun.seed, gRun.delivered, gRun.checks, gRun.days, code);
+  std::printf("monkey seed %" PRIu32 ": %zu commands, %" PRIu64
+              " checks, %d days, exit %d, %" PRIu64 " saves restorable\n",
+              gRun.seed, gRun.delivered, gRun.checks, gRun.days, code, gRun.saveChecks);
   std::fflush(stdout);
 }
 

@@ -26,6 +26,7 @@ export work monkey commands play
 status=0
 seq "$first" $((first + runs - 1)) | xargs -P "$jobs" -I{} bash -c 'one {}' >"$work/runs.txt" || status=1
 cat "$work/runs.txt"
-awk '/^monkey seed/ { n += $4; c += $6; d += $8 } END { printf "total: %d commands, %d checks, %d days\n", n, c, d }' \
+awk '/^monkey seed/ { n += $4; c += $6; d += $8; r += $12 }
+     END { printf "total: %d commands, %d checks, %d days, %d saves restorable\n", n, c, d, r }' \
   "$work/runs.txt"
 exit $status

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "shell/game_state_image.h"
+#include "tests/common/playable_state.h"
 #include "tests/common/scratch_current_dir.h"
 #include "tests/ui/scripted_screen.h"
 
@@ -35,6 +36,7 @@ class SaveTest : public ScriptedScreen, protected ScratchCurrentDir {
   }
 
   static void SetAGame() {
+    gs = PlayableState();
     gs.playerName = "JOE ANGLER";
     gs.skillLevel = '2';
     gs.lakeFile = "FARMPOND.MAP";
