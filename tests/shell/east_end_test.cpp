@@ -11,6 +11,7 @@
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/save_game.h"
+#include "tests/common/playable_state.h"
 #include "tests/common/scratch_current_dir.h"
 #include "tests/ui/scripted_screen.h"
 
@@ -24,6 +25,7 @@ class EastEndLake : public ScriptedScreen, protected ScratchCurrentDir {
   void SetUp() override {
     ScriptedScreen::SetUp();
     ASSERT_NO_FATAL_FAILURE(EnterScratchDir("eastend"));
+    gs = PlayableState();
     std::filesystem::copy_file(std::string(FW_E2E_FIXTURES) + "/eastend.map", "eastend.map");
     LoadLake("eastend.map", false);
     GenerateDepths();
