@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The AppStream metainfo validates, and it and the desktop entry agree with the build: the
-# same id, the icon the build draws, this version as the newest release.
+# The AppStream metainfo validates, and it, the desktop entry and the changelog agree with
+# the build: the same id, the icon the build draws, this version as the newest release.
 #   metadata_test.sh PACKAGING_DIR APP_ID VERSION
 # Exit code 77 (skipped) when appstreamcli is not installed and everything else passed.
 set -euo pipefail
@@ -26,6 +26,14 @@ if [ "$failures" -eq 0 ]; then
   release=$(first 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo")
   [ "$release" = "$version" ] || fail "the newest release in the metainfo is '$release', not $version"
   [ "$(first 's/^Icon=//p' "$entry")" = finwater ] || fail "the desktop entry's icon is not finwater"
+fi
+
+top=$(first 's/^finwater (\([^)]*\)).*/\1/p' "$dir/changelog")
+[ "$top" = "$version" ] || fail "the changelog's newest entry is '$top', not $version"
+if command -v dpkg-parsechangelog >/dev/null; then  # a warning is a malformed changelog
+  complaints=$(dpkg-parsechangelog -l "$dir/changelog" 2>&1 >/dev/null) ||
+    complaints="${complaints:-refused}"
+  [ -z "$complaints" ] || fail "dpkg-parsechangelog: $complaints"
 fi
 
 if [ "$failures" -ne 0 ]; then
