@@ -1,8 +1,11 @@
 # cmake --install: the launcher as bin/finwater, the SDL game behind it in
 # libexec/finwater/finwater, the headless programs, fwdoc and fwlake in bin, the play directory's
-# files in share/finwater, the desktop entry, the icons and the manual pages. Every
-# destination is relative to the prefix, and DESTDIR is honoured.
+# files in share/finwater, the desktop entry, the AppStream metainfo, the icons and the manual
+# pages. Every destination is relative to the prefix, and DESTDIR is honoured.
 include(GNUInstallDirs)
+# The reverse-DNS id that names the desktop entry and the metainfo. The icon and the window
+# class stay plain "finwater".
+set(FW_APP_ID org.finwater.finwater)
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS finwater RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/finwater)
@@ -19,8 +22,10 @@ install(DIRECTORY ${FW_PLAY_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/finwater
   REGEX "/[Pp][Rr][Ii][Nn][Tt][Ee][Rr]\\.[Tt][Xx][Tt]$" EXCLUDE
   REGEX "/\\.[^/]*$" EXCLUDE)
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/finwater.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${FW_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${FW_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS FW_ICON_SIZES)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}/finwater.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks what a player gets: the layout, the
 # desktop entry, and the launcher's play directory on a first run and after an upgrade.
-#   install_test.sh CMAKE BUILD_DIR PLAY_DIR WORK_DIR
+#   install_test.sh CMAKE BUILD_DIR PLAY_DIR WORK_DIR APP_ID
 set -euo pipefail
-cmake=$1 build=$2 play=$3 work=$4
+cmake=$1 build=$2 play=$3 work=$4 id=$5
+desktop=share/applications/$id.desktop
 
 failures=0
 fail() {
@@ -23,7 +24,7 @@ layout=(
   "bin/finwater x" "bin/finwater-headless x" "bin/fwdoc x" "bin/fwdoc-headless x"
   "bin/fwlake x"
   "libexec/finwater/finwater x"
-  "share/applications/finwater.desktop f"
+  "$desktop f" "share/metainfo/$id.metainfo.xml f"
   "share/icons/hicolor/16x16/apps/finwater.png f"
   "share/icons/hicolor/64x64/apps/finwater.png f"
   "share/icons/hicolor/128x128/apps/finwater.png f"
@@ -51,7 +52,7 @@ for f in "$play"/*; do
 done
 
 # The installed tree names no place on the building machine.
-for f in "$usr/bin/finwater" "$usr/share/applications/finwater.desktop"; do
+for f in "$usr/bin/finwater" "$usr/$desktop"; do
   if grep -qF -e "$build" -e "$root" "$f"; then fail "$f names an absolute build path"; fi
 done
 
@@ -63,7 +64,7 @@ env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/bin/fwlake" prev
   fail "the installed fwlake could not draw a lake: $(cat "$work/fwlake.log")"
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$usr/share/applications/finwater.desktop" || fail "desktop entry invalid"
+  desktop-file-validate "$usr/$desktop" || fail "desktop entry invalid"
 else
   echo "note: desktop-file-validate not installed, entry not validated"
 fi
