@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/clock.h"
 #include "platform/mouse.h"
 #include "platform/speaker.h"
@@ -134,8 +137,16 @@ void CountTick() {
   ++gTicks;
 }
 
+// A delay that follows another at once is shorter by that one's overshoot (up to 5 ms), so
+// the run of delays keeps its sum from the first one's start. A measurement that begins
+// right after a delay would see that carry as a short wait: let it lapse first.
+void LetTheCarryLapse() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
   speaker::InstallTickHandler(CountTick);
+  LetTheCarryLapse();
   Poll();  // the ticks owed since start-up run now
   gTicks = 0;
   std::uint64_t start = clk::MonotonicMs();
@@ -145,10 +156,11 @@ TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
   EXPECT_LE(took, 650u);       // slack for a loaded machine; a spinning or doubled wait is far off
   EXPECT_NEAR(gTicks, 10, 1);  // 18.2 a second
 
+  LetTheCarryLapse();
   start = clk::MonotonicMs();
   for (int i = 0; i < 40; ++i) clk::Delay(10);
   took = clk::MonotonicMs() - start;
-  EXPECT_GE(took, 399u);
+  EXPECT_GE(took, 400u);
   EXPECT_LE(took, 470u) << "a run of delays lasts its sum";
   speaker::RemoveTickHandler();
 }
