@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
 #include "shell/game_state.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
@@ -57,13 +56,9 @@ void WriteLines() {
   TextAt(kLabelX, 160, gs.colourWindowPrompt, "Press any key to resume....");
 }
 
-// The key or click only closes the window. An extended key comes as a 0 and its scan code,
-// and the scan code goes too, or the game would take it for a command of its own.
+// The key or click only closes the window.
 void WaitForKeyOrClick() {
-  constexpr char kNoKeyYet = '\xFF';
-  gs.lastKey = kNoKeyYet;
   WaitKeyOrClick();
-  TakeScanCodeOfExtendedKey();
   gs.lastKey = 0;
 }
 

@@ -109,14 +109,7 @@ bool DriftEndsCast(Point castPoint) {
 // changes, so it reels two steps). Other keys are read and ignored; ESC does not stop it.
 void WaitForReel() {
   for (;;) {
-    if (kbd::KeyPressed()) {
-      const char key = kbd::ReadKey();
-      if (key == 0) {
-        kbd::ReadKey();
-      } else if (key == ' ') {
-        break;
-      }
-    }
+    if (kbd::KeyPressed() && ReadWholeKey() == ' ') break;
     if (gs.mouseInUse) {
       ReadMouse();
       if (gs.mouseButtons != gs.previousButtons) break;

@@ -9,7 +9,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
@@ -182,7 +181,6 @@ void FillPlates(const RollPage& page) {
 char AskAbout(std::string_view first, std::string_view second) {
   gs.msgWaitKey = true;
   ShowMessageLines({first, second});
-  TakeScanCodeOfExtendedKey();
   return gs.lastKey;
 }
 

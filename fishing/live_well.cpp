@@ -117,10 +117,8 @@ bool SingleButtonPressed() {
 void WaitInLiveWellView() {
   for (;;) {
     if (kbd::KeyPressed()) {
-      const char key = kbd::ReadKey();
-      if (key == 0) {
-        kbd::ReadKey();  // an extended key means nothing here
-      } else if (key == 'P' || key == 'p') {
+      const char key = ReadWholeKey();  // an extended key means nothing here
+      if (key == 'P' || key == 'p') {
         PrintLiveWell();
       } else if (key == kbd::kEsc) {
         return;

@@ -9,7 +9,6 @@
 #include "fishing/honor_rolls.h"
 #include "fishing/live_well.h"
 #include "fishing/printing.h"
-#include "platform/keyboard.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "ui/draw.h"
@@ -149,8 +148,7 @@ void PrintResults(const DayFigures& day) {
 // another key. Any other key ends.
 void WaitToPrint(const DayFigures& day) {
   for (;;) {
-    gs.lastKey = kbd::ReadKey();
-    TakeScanCodeOfExtendedKey();
+    gs.lastKey = ReadWholeKey();
     if (Upper(gs.lastKey) != 'P') return;
     CheckPrinter();
     if (gs.printerOk) {
@@ -173,7 +171,6 @@ void WeighIn() {
   if (RefuseDisqualifiedWeighIn()) return;  // a citation's disqualification bars the day
   gs.msgWaitKey = true;
   ShowMessageLines({"Are you sure you want to WEIGH IN now? <Y/N>"});
-  TakeScanCodeOfExtendedKey();
   if (Upper(gs.lastKey) != 'Y') return;
   ShowDayResults();
   gs.dayWeighedIn = true;

@@ -32,9 +32,7 @@ int TopicFileRecords();
 bool TopicFileAtEnd();  // gs.pageRecord is past the last record
 void CloseTopicFile();
 
-// The wait of a topic screen: a key or a click. An extended key is taken whole, so its scan
-// code is not left behind for the main loop to read as a command.
+// The wait of a topic screen: a key or a click. An extended key is an other key, taken
+// whole, so its scan code is not left behind for the main loop to read as a command.
 enum class HelpAnswer { kEnter, kEscape, kOtherKey, kLeftClick, kOtherClick };
 HelpAnswer WaitHelpAnswer();
-// One key, an extended key taken whole (its scan code is thrown away); returns the first code.
-char ReadWholeKey();

@@ -111,12 +111,6 @@ void ReadHelpPage() {
   ++gs.pageRecord;
 }
 
-char ReadWholeKey() {
-  const char key = kbd::ReadKey();
-  if (key == 0) kbd::ReadKey();
-  return key;
-}
-
 HelpAnswer WaitHelpAnswer() {
   WaitKeyOrClick();  // lets the click that picked the topic come up first
   // A click ends the wait with the button state changed again since it was pressed; a key
@@ -124,7 +118,6 @@ HelpAnswer WaitHelpAnswer() {
   if (gs.mouseInUse && gs.mouseButtons != gs.previousButtons) {
     return gs.previousButtons == 1 ? HelpAnswer::kLeftClick : HelpAnswer::kOtherClick;
   }
-  if (TakeScanCodeOfExtendedKey()) return HelpAnswer::kOtherKey;
   if (gs.lastKey == kbd::kEnter) return HelpAnswer::kEnter;
   if (gs.lastKey == kbd::kEsc) return HelpAnswer::kEscape;
   return HelpAnswer::kOtherKey;

@@ -9,9 +9,9 @@
 #include "help/lcd.h"
 #include "lake/map_window.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
+#include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"
 
@@ -43,7 +43,7 @@ void ShowListing() {
 // Any key, a plain one or an extended one with its scan code, brings the game back and
 // does nothing else. A mouse click does not.
 void WaitForAnyKey() {
-  if (kbd::ReadKey() == 0) kbd::ReadKey();
+  ReadWholeKey();
   gs.lastKey = 0;
 }
 

@@ -57,7 +57,7 @@ void MessageBoxWait() {
   if (gs.msgWaitKey) {
     // Deliberately leaves msgWaitKeyOrClick as it was.
     gs.msgPauseLong = gs.msgPauseShort = gs.msgWaitKey = false;
-    gs.lastKey = kbd::ReadKey();
+    gs.lastKey = ReadWholeKey();
   } else if (gs.msgWaitKeyOrClick) {
     gs.msgPauseLong = gs.msgPauseShort = gs.msgWaitKey = gs.msgWaitKeyOrClick = false;
     WaitKeyOrClick();
@@ -114,13 +114,15 @@ void WaitKeyOrClick() {
       ReadMouse();  // until the button is released
     } while (gs.mouseButtons == gs.previousButtons);
   }
-  if (kbd::KeyPressed()) gs.lastKey = kbd::ReadKey();
+  if (kbd::KeyPressed()) gs.lastKey = ReadWholeKey();
 }
 
-bool TakeScanCodeOfExtendedKey() {
-  if (gs.lastKey != 0 || !kbd::KeyPressed()) return false;
-  kbd::ReadKey();
-  return true;
+char ReadWholeKey() {
+  const char key = kbd::ReadKey();
+  // The keyboard makes both codes pending together; asking first keeps a lone 0 (a run
+  // that has ended) from waiting for a second key.
+  if (key == 0 && kbd::KeyPressed()) kbd::ReadKey();
+  return key;
 }
 
 void FlushKeys() {

@@ -18,13 +18,16 @@ void ShowMessageLines(std::initializer_list<std::string_view> lines);
 void ReadTextLine();
 void DrawInputCursor();
 void EraseInputCursor();
-// Returns after a key (in gs.lastKey) or a mouse button pressed and changed again.
+// Returns after a key (in gs.lastKey, read by ReadWholeKey) or a mouse button pressed and
+// changed again.
 void WaitKeyOrClick();
-// After a wait that read its key into gs.lastKey: a 0 there is an extended key whose scan
-// code is still pending. Takes it, so one key answers one question whole and its scan code
-// does not answer the next or run as a command (the Down arrow's reads as P). True when
-// it took one.
-bool TakeScanCodeOfExtendedKey();
+// Waits for one key press and returns its character. An extended key is one press too: it
+// comes as 0 and then its scan code, both are taken and 0 is returned. One key answers one
+// question whole: its scan code neither answers the next question nor runs as a command
+// (the Down arrow's reads as P). Every wait that takes "a key" reads it here; only windows
+// that give the extended keys a meaning of their own (the list windows' arrows) read them
+// apart.
+char ReadWholeKey();
 // Reads and throws away all waiting keys; the last goes to gs.flushedKey.
 void FlushKeys();
 // Upper-cases gs.upperText in place (letters a..z only).

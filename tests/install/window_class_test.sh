@@ -3,35 +3,48 @@
 # desktop entry's StartupWMClass, so desktops match the window to the entry and its icon.
 # The program is copied under another name first: the class must not hang on the file name.
 #   window_class_test.sh GAME PLAY_DIR DESKTOP_ENTRY WORK_DIR
-# Exit code 77 (skipped) when Xvfb, xvfb-run or the X11 utilities are not installed.
+# Exit code 77 (skipped) when Xvfb or the X11 utilities are not installed.
 set -euo pipefail
 game=$1 play=$2 entry=$3 work=$4
 
-if [ -z "${FW_UNDER_XVFB:-}" ]; then
-  for tool in xvfb-run xauth xwininfo xprop; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
-  done
-  rm -rf "$work"
-  mkdir -p "$work/play"
-  cp "$play"/* "$work/play/"
-  cp "$game" "$work/game-under-test"
-  FW_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
-fi
+for tool in Xvfb xwininfo xprop; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
+done
+rm -rf "$work"
+mkdir -p "$work/play"
+cp "$play"/* "$work/play/"
+cp "$game" "$work/game-under-test"
+
+# Xvfb picks a free display itself and writes its number to the descriptor it is given (a
+# number chosen beforehand can be taken by another server starting at the same moment).
+# -noreset: by default the server resets when its last client leaves, and hangs up on a
+# client connecting meanwhile; the first look for the window is such a client, and the game,
+# connecting just then, found no display about once in a hundred runs.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+pid=""
+trap 'kill $pid "$xvfb" 2>/dev/null || true' EXIT
+read -r -t 10 display <&"$fd" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
 
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || { echo "FAIL: $entry has no StartupWMClass"; exit 1; }
 
 cd "$work/play"
-SDL_AUDIODRIVER=dummy "$work/game-under-test" >/dev/null 2>&1 &
+SDL_AUDIODRIVER=dummy "$work/game-under-test" >"$work/game.log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 # The window appears once the title screen is drawn; look again every 200 ms for 15 s.
 window=""
 for _ in $(seq 75); do
   window=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Finwater".*/\1/p' | head -n 1)
   [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "FAIL: the game ended before opening its window"; exit 1; }
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the game ended before opening its window:"
+    cat "$work/game.log"
+    exit 1
+  fi
   sleep 0.2
 done
 [ -n "$window" ] || { echo "FAIL: no window titled Finwater"; exit 1; }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/clock.h"
 #include "platform/mouse.h"
 #include "platform/speaker.h"
@@ -134,22 +137,48 @@ void CountTick() {
   ++gTicks;
 }
 
+// A delay that follows another at once is shorter by that one's overshoot (up to 5 ms), so
+// the run of delays keeps its sum from the first one's start. A measurement that begins
+// right after a delay would see that carry as a short wait: let it lapse first.
+void LetTheCarryLapse() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+struct Timed {
+  std::uint64_t ms;
+  int ticks;
+};
+
+// Times `delays` from a start without a carried overshoot. Every try must last at least
+// `atLeast`: nothing makes a delay end early. A busy machine can stretch a try, never
+// shorten it, so the upper bound holds for the first of up to three tries that meets it.
+Timed TimeDelays(void (*delays)(), std::uint64_t atLeast, std::uint64_t atMost) {
+  Timed shortest{UINT64_MAX, 0};
+  for (int attempt = 0; attempt < 3 && shortest.ms > atMost; ++attempt) {
+    LetTheCarryLapse();
+    Poll();  // the ticks owed so far run now
+    gTicks = 0;
+    const std::uint64_t start = clk::MonotonicMs();
+    delays();
+    const Timed t{clk::MonotonicMs() - start, gTicks};
+    EXPECT_GE(t.ms, atLeast);
+    if (t.ms < shortest.ms) shortest = t;
+  }
+  return shortest;
+}
+
 TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
   speaker::InstallTickHandler(CountTick);
-  Poll();  // the ticks owed since start-up run now
-  gTicks = 0;
-  std::uint64_t start = clk::MonotonicMs();
-  clk::Delay(550);
-  std::uint64_t took = clk::MonotonicMs() - start;
-  EXPECT_GE(took, 550u);
-  EXPECT_LE(took, 650u);       // slack for a loaded machine; a spinning or doubled wait is far off
-  EXPECT_NEAR(gTicks, 10, 1);  // 18.2 a second
+  const Timed one = TimeDelays([] { clk::Delay(550); }, 550, 650);
+  EXPECT_LE(one.ms, 650u);  // a spinning or doubled wait is far off
+  EXPECT_NEAR(one.ticks, one.ms * 18.2 / 1000, 1) << "18.2 ticks a second";  // 10 in 550 ms
 
-  start = clk::MonotonicMs();
-  for (int i = 0; i < 40; ++i) clk::Delay(10);
-  took = clk::MonotonicMs() - start;
-  EXPECT_GE(took, 399u);
-  EXPECT_LE(took, 470u) << "a run of delays lasts its sum";
+  const Timed run = TimeDelays(
+      [] {
+        for (int i = 0; i < 40; ++i) clk::Delay(10);
+      },
+      400, 470);
+  EXPECT_LE(run.ms, 470u) << "a run of delays lasts its sum";
   speaker::RemoveTickHandler();
 }
 
