@@ -231,6 +231,7 @@ int OpenDisplay() {
     return gfx::kGrNotDetected;
   }
   SDL_SetWindowMinimumSize(d.window, 320, 240);
+  SetWindowIcon(d.window);
   SDL_StartTextInput();
   d.redraw = true;
   d.fullScreen = false;

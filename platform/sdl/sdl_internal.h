@@ -15,6 +15,7 @@ int OpenDisplay();
 void CloseDisplay();
 bool DisplayOpen();
 SDL_Window* Window();
+void SetWindowIcon(SDL_Window* window);
 void RequestRedraw();  // the window needs drawing again although the page is the same
 bool RedrawPending();
 void ToggleFullScreen();  // desktop full screen and back
