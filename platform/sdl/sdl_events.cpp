@@ -96,6 +96,7 @@ void OnClose() {
 }
 
 void OnWindowEvent(const SDL_WindowEvent& e) {
+  NoteWindowEvent(e);
   switch (e.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:

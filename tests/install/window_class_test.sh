@@ -22,7 +22,8 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || { echo "FAIL: $entry has no StartupWMClass"; exit 1; }
 
 cd "$work/play"
-SDL_AUDIODRIVER=dummy "$work/game-under-test" >/dev/null 2>&1 &
+# The window remembers its place in the configuration folder: the test's own, not the tester's.
+SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" "$work/game-under-test" >/dev/null 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 

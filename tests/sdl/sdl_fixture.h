@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ inline void StartBackendOnce() {
   started = true;
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The window remembers its place in the player's configuration: here, a folder of the
+  // test's own.
+  const std::filesystem::path config = std::filesystem::current_path() / "config";
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   char name[] = "sdl_test";
   char* argv[] = {name, nullptr};
   ASSERT_EQ(program::Init(1, argv), -1);

@@ -1,20 +1,44 @@
 #!/usr/bin/env python3
 """The window's own comforts, in the real window on a private X desktop with a window
-manager.
+manager: its icon, its remembered place and full screen.
 
-    window_test.py CASE GAME PLAY_DIR WORK_DIR [EXTRA]
+    window_test.py CASE GAME PLAY_DIR WORK_DIR [ICON_PNG]
 
 Exit code 77 (skipped) when Xvfb, openbox, xdotool, wmctrl or xprop is not installed."""
 
+import os
 import sys
 
-from desktop import Desktop, fail, read_png, run
+from desktop import (SCREEN_H, SCREEN_W, Desktop, fail, read_png, run, wait_for)
+
+FULL = "_NET_WM_STATE_FULLSCREEN"
+MAX = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 
 
 def check(condition, text):
     if not condition:
         fail(text)
     print("ok: " + text)
+
+
+def window_file(d):
+    return os.path.join(d.config, "finwater", "window")
+
+
+def wait_state(d, what, wanted):
+    """Waits until the window manager's state of the window satisfies wanted(state)."""
+    wait_for(what, lambda: wanted(d.state()), timeout=10)
+
+
+def maximise(d):
+    run("wmctrl", "-i", "-r", d.window, "-b", "add,maximized_vert,maximized_horz")
+    wait_state(d, "maximised", lambda s: MAX <= s)
+    d.wait_quiet()
+
+
+def alt_enter(d):
+    d.keys("alt+Return")
+    d.wait_quiet()
 
 
 def case_icon(d, game, play, icon_png):
@@ -35,6 +59,90 @@ def case_icon(d, game, play, icon_png):
     check(seen == wanted, "the icon is the leaping bass of the desktop entry")
 
 
+def case_place(d, game, play):
+    """Size, place, maximised and full screen come back in the next run; a damaged file is
+    passed over."""
+    d.start_game(game, play)
+    check(d.geometry()[2:] == (1280, 960), "a first run opens at 1280 x 960")
+    run("xdotool", "windowsize", d.window, "900", "700")
+    run("xdotool", "windowmove", d.window, "140", "90")
+    d.wait_quiet()
+    moved = d.geometry()
+    check(moved[2:] == (900, 700), "the window was resized to 900 x 700")
+    d.stop_game()
+    text = open(window_file(d)).read()
+    print(text, end="")
+    leftovers = [f for f in os.listdir(os.path.dirname(window_file(d))) if f != "window"]
+    check(not leftovers, "the place is written whole, no temporary file left")
+
+    d.start_game(game, play)
+    check(d.geometry() == moved, "the next run opens at the same size and place %s" % (moved,))
+    maximise(d)
+    d.stop_game()
+
+    d.start_game(game, play)
+    wait_state(d, "maximised at start", lambda s: MAX <= s)
+    print("ok: a window closed maximised opens maximised")
+    run("wmctrl", "-i", "-r", d.window, "-b", "remove,maximized_vert,maximized_horz")
+    wait_state(d, "restored", lambda s: not (MAX & s))
+    d.wait_quiet()
+    check(d.geometry() == moved, "and goes back to its own size and place when restored")
+    alt_enter(d)
+    wait_state(d, "full screen", lambda s: FULL in s)
+    d.stop_game()
+
+    d.start_game(game, play)
+    wait_state(d, "full screen at start", lambda s: FULL in s)
+    check(d.geometry()[2:] == (SCREEN_W, SCREEN_H), "a window closed full screen opens so")
+    alt_enter(d)
+    wait_state(d, "a window again", lambda s: FULL not in s)
+    d.wait_quiet()
+    check(d.geometry() == moved, "ALT+ENTER brings back its own size and place")
+    d.stop_game()
+
+    # What a damaged file holds is judged in the unit tests; here, that the window then
+    # opens as on a first run and the next end writes a sound file.
+    with open(window_file(d), "w") as f:
+        f.write(text.replace("width 900", "width 90"))
+    d.start_game(game, play)
+    x, y, w, h = d.geometry()
+    check((w, h) == (1280, 960) and abs(x + w / 2 - SCREEN_W / 2) < 40,
+          "a damaged file is passed over: the window opens as on a first run")
+    d.stop_game()
+    check(open(window_file(d)).read().startswith("# Finwater"),
+          "and the damaged file is replaced by a sound one")
+
+
+def case_full_screen(d, game, play):
+    """ALT+ENTER follows what the player sees, whoever made the window so."""
+    d.start_game(game, play)
+    maximise(d)
+    alt_enter(d)
+    wait_state(d, "full screen", lambda s: FULL in s)
+    alt_enter(d)
+    wait_state(d, "back from full screen", lambda s: FULL not in s)
+    d.wait_quiet()
+    check(MAX <= d.state(), "maximised, ALT+ENTER twice comes back maximised")
+
+    run("wmctrl", "-i", "-r", d.window, "-b", "remove,maximized_vert,maximized_horz")
+    wait_state(d, "restored", lambda s: not (MAX & s))
+    run("wmctrl", "-i", "-r", d.window, "-b", "add,fullscreen")
+    wait_state(d, "full screen by the window manager", lambda s: FULL in s)
+    d.wait_quiet()
+    alt_enter(d)
+    wait_state(d, "out of full screen", lambda s: FULL not in s)
+    print("ok: after the window manager made it full screen, one ALT+ENTER leaves it")
+
+    alt_enter(d)
+    wait_state(d, "full screen", lambda s: FULL in s)
+    run("wmctrl", "-i", "-r", d.window, "-b", "remove,fullscreen")
+    wait_state(d, "out of full screen by the window manager", lambda s: FULL not in s)
+    d.wait_quiet()
+    alt_enter(d)
+    wait_state(d, "full screen again", lambda s: FULL in s)
+    print("ok: after the window manager left full screen, one ALT+ENTER enters it")
+
+
 def main():
     case, game, play, work = sys.argv[1:5]
     extra = sys.argv[5] if len(sys.argv) > 5 else None
@@ -42,6 +150,10 @@ def main():
     try:
         if case == "icon":
             case_icon(d, game, play, extra)
+        elif case == "place":
+            case_place(d, game, play)
+        elif case == "full_screen":
+            case_full_screen(d, game, play)
         else:
             fail("no case " + case)
     finally:
