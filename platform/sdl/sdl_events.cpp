@@ -66,6 +66,11 @@ void OnKeyDown(const SDL_Keysym& key) {
     gKeys.dropText = true;
     return;
   }
+  if (key.sym == SDLK_PRINTSCREEN) {  // the window's, never the game's
+    TakeScreenshot();
+    gKeys.dropText = true;
+    return;
+  }
   const KeyOutcome out = TranslateKey(key.sym, key.mod);
   gKeys.dropText = out.kind != KeyOutcome::kText;
   if (out.kind == KeyOutcome::kCode) PushCodes(out.code);

@@ -75,6 +75,10 @@ struct KeyOutcome {
 };
 KeyOutcome TranslateKey(SDL_Keycode sym, Uint16 mod);
 
+// Print Screen: the visual page as a PNG in the player's pictures (else the current
+// directory), named by the time; nothing reaches the game.
+void TakeScreenshot();
+
 // Standard error held back while the display is looked for: StopHoldingStderr keeps what
 // was written (the display did not open) or drops it; WriteHeldStderr writes what was kept,
 // at the end, after the game's own lines.

@@ -1,7 +1,66 @@
-// The file that remembers the window's place.
+// The window's comforts that need no desktop: Print Screen's picture and the file that
+// remembers the window's place.
+#include <png.h>
+
+#include <algorithm>
+#include <regex>
+
 #include "sdl_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+using Codes = std::vector<int>;
+
+std::vector<fs::path> Pictures() {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(PicturesFolder())) found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The picture as 0xRRGGBB values, row by row; empty when it is no 640 x 350 PNG.
+std::vector<std::uint32_t> ReadPicture(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (image.width != 640 || image.height != 350 ||
+      !png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+    return {};
+  std::vector<std::uint32_t> out;
+  for (std::size_t i = 0; i < rgb.size(); i += 3)
+    out.push_back(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+  return out;
+}
+
+TEST_F(SdlBackend, PrintScreenTakesTheVisualPageAndTellsTheGameNothing) {
+  gfx::SetFillStyle(gfx::kSolidFill, 14);
+  gfx::Bar(10, 10, 50, 50);
+  gfx::SetActivePage(1);  // drawn but not shown: not in the picture
+  gfx::SetFillStyle(gfx::kSolidFill, 4);
+  gfx::Bar(0, 0, 639, 349);
+  gfx::SetActivePage(0);
+  for (const fs::path& old : Pictures()) fs::remove(old);
+
+  PushKey(SDLK_PRINTSCREEN, 0);
+  PushKey(SDLK_PRINTSCREEN, KMOD_LSHIFT);
+  PushKey(SDLK_a, 0);
+  PushText("a");
+  EXPECT_EQ(ReadAllKeys(), Codes{'a'}) << "only the key typed after reaches the game";
+
+  const std::vector<fs::path> shots = Pictures();
+  ASSERT_EQ(shots.size(), 2u) << "two presses in a second: two pictures, none replaced";
+  const std::regex name(R"(Finwater-\d{8}-\d{6}(-2)?\.png)");
+  for (const fs::path& shot : shots) {
+    EXPECT_TRUE(std::regex_match(shot.filename().string(), name)) << shot;
+    const std::vector<std::uint32_t> pixels = ReadPicture(shot);
+    ASSERT_EQ(pixels.size(), 640u * 350u) << shot;
+    EXPECT_EQ(pixels[20 * 640 + 20], 0xFFFF55u) << "the yellow box of the visual page";
+    EXPECT_EQ(pixels[200 * 640 + 200], 0x000000u) << "none of the hidden page's red";
+  }
+}
 
 TEST(WindowPlace, TheFileReadsBackWhatWasWritten) {
   const sdlfw::WindowPlace places[] = {

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """The window's own comforts, in the real window on a private X desktop with a window
-manager: its icon, its remembered place and full screen.
+manager: its icon, its remembered place, full screen and Print Screen.
 
     window_test.py CASE GAME PLAY_DIR WORK_DIR [ICON_PNG]
 
 Exit code 77 (skipped) when Xvfb, openbox, xdotool, wmctrl or xprop is not installed."""
 
+import glob
 import os
+import subprocess
 import sys
+import time
 
 from desktop import (SCREEN_H, SCREEN_W, Desktop, fail, read_png, run, wait_for)
 
@@ -143,6 +146,71 @@ def case_full_screen(d, game, play):
     print("ok: after the window manager left full screen, one ALT+ENTER enters it")
 
 
+class Shots:
+    """Print Screen's pictures as they appear in a folder."""
+
+    def __init__(self, d, folder):
+        self.d, self.folder = d, folder
+        self.known = set(self.names())
+
+    def names(self):
+        return glob.glob(os.path.join(self.folder, "Finwater-*.png"))
+
+    def take(self):
+        self.d.keys("Print")
+        new = wait_for("a screenshot in " + self.folder,
+                       lambda: sorted(set(self.names()) - self.known), timeout=10)
+        if len(new) != 1:
+            fail("one Print Screen wrote %s" % new)
+        self.known.add(new[0])
+        return new[0]
+
+
+def picture(path):
+    return read_png(path)[2]
+
+
+def case_print_screen(d, game, play, headless):
+    """Print Screen writes the screen into the pictures folder, 640 x 350, named by the time;
+    the game is told nothing."""
+    pictures = os.path.join(d.work, "My Pictures")
+    os.makedirs(pictures)
+    with open(os.path.join(d.config, "user-dirs.dirs"), "w") as f:
+        f.write('XDG_PICTURES_DIR="%s"\n' % pictures)
+    d.start_game(game, play)
+    shots = Shots(d, pictures)
+    first = shots.take()
+    name = os.path.basename(first)
+    check(len(name) == len("Finwater-20240101-120000.png") and name[9:17].isdigit()
+          and name[18:24].isdigit(), "the picture is named by the time: " + name)
+    width, height, pixels = read_png(first)
+    check((width, height) == (640, 350), "the picture is 640 x 350")
+
+    # The same screen from the headless game: the picture is the game's screen, pixel for pixel.
+    shot_dir = os.path.join(d.work, "headless")
+    subprocess.run([headless, "--keys", "{WAIT 500}{SHOT title}", "--shots", shot_dir],
+                   cwd=d.play, capture_output=True, check=True)
+    check(pixels == picture(os.path.join(shot_dir, "title.png")),
+          "the picture is the title screen as the game drew it")
+
+    second = shots.take()
+    check(second != first and picture(second) == pixels,
+          "a second picture in the same second keeps the first: " + os.path.basename(second))
+    d.type("3\r0\rTester\rn\r")
+    time.sleep(2)
+    third = shots.take()
+    check(picture(third) != pixels, "the game went on from the title screen")
+    d.stop_game()
+
+    # No pictures folder that exists: the play directory.
+    with open(os.path.join(d.config, "user-dirs.dirs"), "w") as f:
+        f.write('XDG_PICTURES_DIR="%s"\n' % os.path.join(d.work, "gone"))
+    d.start_game(game, play, cwd=d.play)
+    in_play = Shots(d, d.play)
+    check(read_png(in_play.take())[:2] == (640, 350),
+          "without a pictures folder the picture goes to the play directory")
+
+
 def main():
     case, game, play, work = sys.argv[1:5]
     extra = sys.argv[5] if len(sys.argv) > 5 else None
@@ -154,6 +222,8 @@ def main():
             case_place(d, game, play)
         elif case == "full_screen":
             case_full_screen(d, game, play)
+        elif case == "print_screen":
+            case_print_screen(d, game, play, extra)
         else:
             fail("no case " + case)
     finally:
