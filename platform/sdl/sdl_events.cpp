@@ -141,6 +141,9 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       HandleMouseEvent(event);
       break;
+    case SDL_MOUSEWHEEL:
+      for (const int code : WheelCodes(event.wheel)) PushCodes(code);
+      break;
     case SDL_WINDOWEVENT:
       OnWindowEvent(event.window);
       break;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sdlfw {
 
@@ -74,6 +75,7 @@ struct KeyOutcome {
   int code;
 };
 KeyOutcome TranslateKey(SDL_Keycode sym, Uint16 mod);
+std::vector<int> WheelCodes(const SDL_MouseWheelEvent& wheel);  // Up and Down, a step each
 
 // Print Screen: the visual page as a PNG in the player's pictures (else the current
 // directory), named by the time; nothing reaches the game.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The window's own comforts, in the real window on a private X desktop with a window
-manager: its icon, its remembered place, full screen and Print Screen.
+manager: its icon, its remembered place, full screen, Print Screen and the mouse wheel.
 
     window_test.py CASE GAME PLAY_DIR WORK_DIR [ICON_PNG]
 
@@ -170,6 +170,13 @@ def picture(path):
     return read_png(path)[2]
 
 
+def start_playing(d, game, play):
+    """A new game on the third lake: novice, no mouse."""
+    d.start_game(game, play)
+    d.type("3\r0\rTester\rn\r")
+    time.sleep(2)
+
+
 def case_print_screen(d, game, play, headless):
     """Print Screen writes the screen into the pictures folder, 640 x 350, named by the time;
     the game is told nothing."""
@@ -211,6 +218,38 @@ def case_print_screen(d, game, play, headless):
           "without a pictures folder the picture goes to the play directory")
 
 
+def case_wheel(d, game, play):
+    """The wheel moves as Up and Down: the highlight of the help menu, the aim of a cast."""
+    pictures = os.path.join(d.work, "pictures")
+    os.makedirs(pictures)
+    with open(os.path.join(d.config, "user-dirs.dirs"), "w") as f:
+        f.write('XDG_PICTURES_DIR="%s"\n' % pictures)
+    start_playing(d, game, play)
+    shots = Shots(d, pictures)
+    x, y, w, h = d.geometry()
+    run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
+    main_screen = picture(shots.take())
+    # The help menu closes only on a pick: Up twice from the top wraps round to the free
+    # "Command Reference", which any key closes.
+    for opening, what, closing in (("h", "the help menu's highlight", ["Up", "Up", "Return", "x"]),
+                                   ("F5", "the cast's aim", ["Escape"])):
+        d.keys(opening)
+        time.sleep(1)
+        before = picture(shots.take())
+        check(before != main_screen, "%s opened" % opening)
+        for button, step, back in (("5", "down", "Up"), ("4", "up", "Down")):
+            run("xdotool", "click", button)
+            time.sleep(0.5)
+            check(picture(shots.take()) != before, "a wheel step %s moves %s" % (step, what))
+            d.keys(back)
+            time.sleep(0.5)
+            check(picture(shots.take()) == before, "and the %s key takes it back" % back)
+        for key in closing:
+            d.keys(key)
+            time.sleep(0.7)
+        check(picture(shots.take()) == main_screen, "%s closed again" % opening)
+
+
 def main():
     case, game, play, work = sys.argv[1:5]
     extra = sys.argv[5] if len(sys.argv) > 5 else None
@@ -224,6 +263,8 @@ def main():
             case_full_screen(d, game, play)
         elif case == "print_screen":
             case_print_screen(d, game, play, extra)
+        elif case == "wheel":
+            case_wheel(d, game, play)
         else:
             fail("no case " + case)
     finally:
