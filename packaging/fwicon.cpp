@@ -1,6 +1,7 @@
 // fwicon: the desktop icon, drawn from the game's own art.
 //
 //   fwicon PICTURE.pic SIZE OUT.png
+//   fwicon PICTURE.pic SIZE OUT.cpp     the same pixels as RGBA bytes, for the window's icon
 //
 // The picture (the leaping bass of the title screen) is centred on a transparent square of
 // SIZE pixels. Where the square is as large as the picture or larger, every picture pixel
@@ -169,18 +170,46 @@ void WritePng(const std::string& file, const std::vector<std::uint8_t>& rgba, in
   if (std::fclose(out) != 0) throw Failure{file + ": cannot write"};
 }
 
+// A C++ source defining the icon for platform/sdl/window_icon.h.
+void WriteSource(const std::string& file, const std::vector<std::uint8_t>& rgba, int size) {
+  std::ofstream out(file, std::ios::trunc);
+  out << "// The window's icon, drawn by fwicon from the leaping bass: do not edit.\n"
+      << "#include \"platform/sdl/window_icon.h\"\n\n"
+      << "namespace sdlfw {\n\n"
+      << "const int kIconSize = " << size << ";\n"
+      << "const std::uint8_t kIconRgba[] = {";
+  for (std::size_t i = 0; i < rgba.size(); ++i)
+    out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(rgba[i]) << ",";
+  out << "\n};\n\n}  // namespace sdlfw\n";
+  out.close();
+  if (!out) {
+    std::remove(file.c_str());
+    throw Failure{file + ": cannot write"};
+  }
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int size = argc == 4 ? std::atoi(argv[2]) : 0;
   if (size < kMinSize || size > kMaxSize) {
-    std::cerr << "usage: fwicon PICTURE.pic SIZE(" << kMinSize << ".." << kMaxSize << ") OUT.png\n";
+    std::cerr << "usage: fwicon PICTURE.pic SIZE(" << kMinSize << ".." << kMaxSize
+              << ") OUT.png|OUT.cpp\n";
     return 2;
   }
   try {
     Picture picture = ReadPicture(argv[1]);
     MarkBackground(picture);
-    WritePng(argv[3], DrawIcon(picture, size), size);
+    const std::string out = argv[3];
+    if (EndsWith(out, ".cpp")) {
+      WriteSource(out, DrawIcon(picture, size), size);
+    } else {
+      WritePng(out, DrawIcon(picture, size), size);
+    }
   } catch (const Failure& failure) {
     std::cerr << "fwicon: " << failure.text << "\n";
     return 1;

@@ -234,14 +234,7 @@ int LoadScript(const Options& options, std::vector<Event>* events);
 std::string ShotPath(const Options& options, const std::string& name, std::string_view ext);
 
 // ---------------------------------------------------------------------------------------
-// Files
-
-// Writes a page of colour numbers (width x height, row by row) as an indexed PNG in the
-// given 16-colour palette (0xRRGGBB). Returns false with a reason in *error.
-bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height,
-              const std::uint32_t (&palette)[16], std::string* error);
-// The visual page of the graphics kit, 640 x 350 in the default EGA palette.
-bool WriteVisualPagePng(const std::string& path, std::string* error);
+// Logs
 
 // Opens --text-log and --sound-log and hooks them to the graphics kit's text observer and
 // the speaker listener; times are the harness's virtual ms. Returns -1 or kExitIoError.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/backend.h"
+#include "platform/core/png.h"
 #include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
@@ -26,7 +27,7 @@ bool WriteShot(const std::string& name) {
     return true;
   }
   std::string error;
-  if (harness::WriteVisualPagePng(path, &error)) return true;
+  if (backend::WriteVisualPagePng(path, &error)) return true;
   std::fprintf(stderr, "%s: cannot write %s: %s\n", gOptions.program.c_str(), path.c_str(),
                error.c_str());
   return false;

@@ -32,7 +32,7 @@ struct Display {
   SDL_Texture* scaled = nullptr;  // software: the picture at the window's size
   int scaledW = 0, scaledH = 0;
   bool redraw = true;
-  bool fullScreen = false;
+  bool maximisedUnderFullScreen = false;  // leaving full screen maximises it again
   // The pages' revision and the visual page when the window was last compared with them:
   // while neither moves, the page cannot differ from what is shown.
   std::uint64_t comparedRevision = 0;
@@ -224,22 +224,30 @@ int OpenDisplay() {
   }
   int w, h;
   DefaultWindowSize(&w, &h);
-  d.window = SDL_CreateWindow("Finwater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const NewWindow place = StartingWindow(w, h);
+  d.window = SDL_CreateWindow("Finwater", place.x, place.y, place.width, place.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | place.flags);
   if (!d.window || !CreateRenderer()) {
     CloseDisplay();
     return gfx::kGrNotDetected;
   }
   SDL_SetWindowMinimumSize(d.window, 320, 240);
+  SetWindowIcon(d.window);
+  NoteWindowPlace(d.window);
   SDL_StartTextInput();
   d.redraw = true;
-  d.fullScreen = false;
+  d.maximisedUnderFullScreen = place.maximisedUnderFullScreen;
   return gfx::kGrOk;
 }
 
 void CloseDisplay() {
   Display& d = gDisplay;
   const bool hadVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (d.window) {
+    const bool full = FullScreenNow();
+    const bool maximised = SDL_GetWindowFlags(d.window) & SDL_WINDOW_MAXIMIZED;
+    SaveWindowPlace(d.window, full, full ? d.maximisedUnderFullScreen : maximised);
+  }
   DestroyPrescaled();
   if (d.page) SDL_DestroyTexture(d.page);
   if (d.renderer) SDL_DestroyRenderer(d.renderer);
@@ -267,12 +275,33 @@ std::uint64_t PresentCount() {
   return gDisplay.presents;
 }
 
+bool FullScreenNow() {
+  if (!gDisplay.window) return false;
+  const ManagerState manager = WindowManagerState(gDisplay.window);
+  if (manager.known) return manager.fullScreen;
+  return (SDL_GetWindowFlags(gDisplay.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// What the player sees decides, not what SDL was last asked for: the window manager may have
+// put the window in or out of full screen by itself (its own key, its menu).
 void ToggleFullScreen() {
   Display& d = gDisplay;
   if (!d.window) return;
-  const bool wanted = !d.fullScreen;
-  if (SDL_SetWindowFullscreen(d.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-    d.fullScreen = wanted;
+  const bool sdlFull = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (FullScreenNow()) {
+    if (sdlFull) {
+      SDL_SetWindowFullscreen(d.window, 0);
+      // SDL brings the window back at its normal size even when it was maximised.
+      if (d.maximisedUnderFullScreen) SDL_MaximizeWindow(d.window);
+    } else {
+      AskToLeaveFullScreen(d.window);  // the window manager restores what it had
+    }
+    d.maximisedUnderFullScreen = false;
+  } else {
+    if (sdlFull) SDL_SetWindowFullscreen(d.window, 0);  // SDL's account catches up first
+    d.maximisedUnderFullScreen = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_MAXIMIZED) != 0;
+    SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   d.redraw = true;
 }
 

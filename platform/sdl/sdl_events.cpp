@@ -66,6 +66,11 @@ void OnKeyDown(const SDL_Keysym& key) {
     gKeys.dropText = true;
     return;
   }
+  if (key.sym == SDLK_PRINTSCREEN) {  // the window's, never the game's
+    TakeScreenshot();
+    gKeys.dropText = true;
+    return;
+  }
   const KeyOutcome out = TranslateKey(key.sym, key.mod);
   gKeys.dropText = out.kind != KeyOutcome::kText;
   if (out.kind == KeyOutcome::kCode) PushCodes(out.code);
@@ -96,6 +101,7 @@ void OnClose() {
 }
 
 void OnWindowEvent(const SDL_WindowEvent& e) {
+  NoteWindowEvent(e);
   switch (e.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -134,6 +140,9 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       HandleMouseEvent(event);
+      break;
+    case SDL_MOUSEWHEEL:
+      for (const int code : WheelCodes(event.wheel)) PushCodes(code);
       break;
     case SDL_WINDOWEVENT:
       OnWindowEvent(event.window);

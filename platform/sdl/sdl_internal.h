@@ -4,6 +4,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sdlfw {
 
@@ -15,15 +19,54 @@ int OpenDisplay();
 void CloseDisplay();
 bool DisplayOpen();
 SDL_Window* Window();
+void SetWindowIcon(SDL_Window* window);
 void RequestRedraw();  // the window needs drawing again although the page is the same
 bool RedrawPending();
 void ToggleFullScreen();  // desktop full screen and back
+bool FullScreenNow();     // as the player sees it, whoever made it so
 // Shows the visual page when it differs from what the window last showed.
 void PresentIfChanged();
 std::uint64_t PresentCount();  // frames put on the window so far
 // Between window coordinates and the 640 x 350 screen (the picture is letterboxed at 4:3).
 void MapToScreen(int windowX, int windowY, int* x, int* y);
 void MapToWindow(int x, int y, int* windowX, int* windowY);
+
+// What the window manager says of the window, on an X11 desktop whose window manager keeps
+// the window's state; elsewhere known is false and SDL's own flags are all there is.
+struct ManagerState {
+  bool known = false;
+  bool fullScreen = false;
+  bool maximised = false;
+};
+ManagerState WindowManagerState(SDL_Window* window);
+void AskToLeaveFullScreen(SDL_Window* window);  // a full screen the window manager chose
+
+// The window's place between runs, in $XDG_CONFIG_HOME/finwater/window (else
+// ~/.config/finwater/window). The game has no settings; this is the window's own memory.
+struct WindowPlace {
+  int x = 0, y = 0;           // the frame's top left corner on the desktop
+  int width = 0, height = 0;  // inside the frame
+  bool maximised = false;     // under the full screen, when both
+  bool fullScreen = false;
+  bool operator==(const WindowPlace&) const = default;
+};
+// The file's text; nullopt when anything in it is missing, doubled or out of range.
+std::optional<WindowPlace> ParseWindowPlace(std::string_view text);
+std::string FormatWindowPlace(const WindowPlace& place);
+std::string WindowPlacePath();  // empty when neither XDG_CONFIG_HOME nor HOME says where
+// How to create the window: the remembered place when there is a sound one on a display
+// that is there now, else defaultW x defaultH in the middle of the desktop.
+struct NewWindow {
+  int x, y, width, height;
+  Uint32 flags;  // maximised, full screen
+  bool maximisedUnderFullScreen;
+};
+NewWindow StartingWindow(int defaultW, int defaultH);
+// Follows the window's size and place while it is neither maximised nor full screen.
+void NoteWindowPlace(SDL_Window* window);
+void NoteWindowEvent(const SDL_WindowEvent& event);  // moved, resized, restored
+// Writes the place down as the window closes (temporary file and rename).
+void SaveWindowPlace(SDL_Window* window, bool fullScreen, bool maximised);
 
 // Keys: a DOS code is a character (0..255) or kExtended + scan code (0, then the scan).
 constexpr int kExtended = 0x100;
@@ -32,6 +75,11 @@ struct KeyOutcome {
   int code;
 };
 KeyOutcome TranslateKey(SDL_Keycode sym, Uint16 mod);
+std::vector<int> WheelCodes(const SDL_MouseWheelEvent& wheel);  // Up and Down, a step each
+
+// Print Screen: the visual page as a PNG in the player's pictures (else the current
+// directory), named by the time; nothing reaches the game.
+void TakeScreenshot();
 
 // Standard error held back while the display is looked for: StopHoldingStderr keeps what
 // was written (the display did not open) or drops it; WriteHeldStderr writes what was kept,

@@ -1,4 +1,6 @@
 // Keys of the PC keyboard, from SDL's key symbols to the codes a DOS program reads.
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "sdl_internal.h"
@@ -104,6 +106,15 @@ KeyOutcome Outcome(int code) {
 }
 
 }  // namespace
+
+// The wheel moves as the Up and Down keys do, a key for each step, so it moves the highlight
+// of a list and the aim of a cast. Its direction is the desktop's (natural scrolling
+// included). A fast spin gives at most a buffer's worth of keys.
+std::vector<int> WheelCodes(const SDL_MouseWheelEvent& wheel) {
+  constexpr int kMaxSteps = 16;
+  const int steps = std::clamp(wheel.y, -kMaxSteps, kMaxSteps);
+  return std::vector<int>(static_cast<std::size_t>(std::abs(steps)), steps > 0 ? X(72) : X(80));
+}
 
 KeyOutcome TranslateKey(SDL_Keycode sym, Uint16 mod) {
   // ALT GR (reported as MODE) types characters of the layout; it is no ALT key.

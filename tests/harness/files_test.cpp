@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/png.h"
 #include "platform/harness/harness.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(Png, HoldsEveryPixelInThePaletteColours) {
                ("harness_png_test_" + std::to_string(::getpid()) + ".png"))
                   .string();
   std::string error;
-  ASSERT_TRUE(harness::WritePng(path, pixels.data(), kW, kH, palette, &error)) << error;
+  ASSERT_TRUE(backend::WritePng(path, pixels.data(), kW, kH, palette, &error)) << error;
 
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -125,7 +126,7 @@ TEST(Png, AnUnwritablePathIsReported) {
   const std::uint32_t palette[16] = {};
   std::uint8_t pixel = 0;
   std::string error;
-  EXPECT_FALSE(harness::WritePng("/nonexistent-dir/x.png", &pixel, 1, 1, palette, &error));
+  EXPECT_FALSE(backend::WritePng("/nonexistent-dir/x.png", &pixel, 1, 1, palette, &error));
   EXPECT_FALSE(error.empty());
 }
 

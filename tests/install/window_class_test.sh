@@ -32,7 +32,8 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || { echo "FAIL: $entry has no StartupWMClass"; exit 1; }
 
 cd "$work/play"
-SDL_AUDIODRIVER=dummy "$work/game-under-test" >"$work/game.log" 2>&1 &
+# The window remembers its place in the configuration folder: the test's own, not the tester's.
+SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" "$work/game-under-test" >"$work/game.log" 2>&1 &
 pid=$!
 
 # The window appears once the title screen is drawn; look again every 200 ms for 15 s.

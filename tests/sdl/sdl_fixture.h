@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,26 @@
 #include "platform/program.h"
 #include "platform/sdl/sdl_internal.h"
 
+inline std::filesystem::path PicturesFolder() {
+  return std::filesystem::current_path() / "pictures";
+}
+
 inline void StartBackendOnce() {
   static bool started = false;
   if (started) return;
   started = true;
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The window remembers its place in the player's configuration and puts screenshots in
+  // the player's pictures: here, folders of the test's own.
+  const std::filesystem::path config = std::filesystem::current_path() / "config";
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config);
+  std::filesystem::remove_all(PicturesFolder());
+  std::filesystem::create_directories(PicturesFolder());
+  std::ofstream(config / "user-dirs.dirs")
+      << "XDG_PICTURES_DIR=\"" << PicturesFolder().string() << "\"\n";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   char name[] = "sdl_test";
   char* argv[] = {name, nullptr};
   ASSERT_EQ(program::Init(1, argv), -1);

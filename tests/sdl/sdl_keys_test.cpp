@@ -93,6 +93,30 @@ TEST_F(SdlBackend, KeysArriveAsDosCodesExactlyOnce) {
   }
 }
 
+struct WheelCase {
+  const char* what;
+  int x, y;  // as SDL reports a turn
+  Codes codes;
+};
+
+const WheelCase kWheelCases[] = {
+    {"a step up is the Up key", 0, 1, {0, 72}},
+    {"a step down is the Down key", 0, -1, {0, 80}},
+    {"a quick turn gives a key a step", 0, -3, {0, 80, 0, 80, 0, 80}},
+    {"a sideways tilt gives nothing", 2, 0, {}},
+};
+
+TEST_F(SdlBackend, TheWheelTurnsAsTheUpAndDownKeys) {
+  for (const WheelCase& c : kWheelCases) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = c.x;
+    e.wheel.y = c.y;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(ReadAllKeys(), c.codes) << c.what;
+  }
+}
+
 TEST_F(SdlBackend, AnExtendedKeysCodesArePendingTogether) {
   PushKey(SDLK_F2, 0);
   ASSERT_TRUE(kbd::KeyPressed());

@@ -13,9 +13,9 @@
 #include "lake/lake_file.h"
 #include "lake/map_window.h"
 #include "platform/core/backend.h"
+#include "platform/core/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/harness/harness.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
@@ -116,7 +116,7 @@ bool WritePicture(const fs::path& path, const Picture& picture, std::string* err
   std::uint32_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = gfx::PaletteRgb(i);
   std::string reason;
-  if (harness::WritePng(path.string(), picture.pixels.data(), picture.width, picture.height,
+  if (backend::WritePng(path.string(), picture.pixels.data(), picture.width, picture.height,
                         palette, &reason))
     return true;
   *error = "cannot write " + path.string() + ": " + reason;

@@ -69,7 +69,10 @@ class Log:
 class Game:
     def __init__(self, args, play_dir, log_path):
         self.log = Log(log_path)
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", FINWATER_LATENCY_LOG=log_path)
+        # Every run opens the window as a first run does: the remembered place goes in a
+        # configuration folder of the run's own.
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", FINWATER_LATENCY_LOG=log_path,
+                   XDG_CONFIG_HOME=os.path.splitext(log_path)[0] + "-config")
         self.started_wall_us = time.time_ns() // 1000
         self.proc = subprocess.Popen([args.game], cwd=play_dir, env=env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

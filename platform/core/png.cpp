@@ -1,0 +1,110 @@
+// Pictures as PNG files: indexed colour, one palette entry per colour number.
+#include "platform/core/png.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/graphics.h"
+
+namespace backend {
+namespace {
+
+struct PngWriter {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngWriter() {
+    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+  }
+};
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+// libpng reports its errors by longjmp; nothing with a destructor lives across setjmp here.
+bool WriteRows(PngWriter& w, std::vector<std::uint8_t>* out, const std::uint8_t* pixels, int width,
+               int height, const std::uint32_t (&palette)[16]) {
+  if (setjmp(png_jmpbuf(w.png))) return false;
+  png_set_write_fn(w.png, out, AppendBytes, FlushNothing);
+  png_set_IHDR(w.png, w.info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color colours[16];
+  for (int i = 0; i < 16; ++i) {
+    colours[i].red = static_cast<png_byte>(palette[i] >> 16);
+    colours[i].green = static_cast<png_byte>(palette[i] >> 8);
+    colours[i].blue = static_cast<png_byte>(palette[i]);
+  }
+  png_set_PLTE(w.png, w.info, colours, 16);
+  png_write_info(w.png, w.info);
+  for (int y = 0; y < height; ++y) {
+    png_write_row(w.png, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * width));
+  }
+  png_write_end(w.png, w.info);
+  return true;
+}
+
+void EgaPalette(std::uint32_t (&palette)[16]) {
+  for (int i = 0; i < 16; ++i) palette[i] = gfx::PaletteRgb(i);
+}
+
+}  // namespace
+
+bool EncodePng(const std::uint8_t* pixels, int width, int height,
+               const std::uint32_t (&palette)[16], std::vector<std::uint8_t>* out,
+               std::string* error) {
+  out->clear();
+  // Colour numbers above 15 would index past the palette: keep only the low four bits.
+  std::vector<std::uint8_t> masked(pixels, pixels + static_cast<std::size_t>(width) * height);
+  for (std::uint8_t& p : masked) p &= 0x0F;
+  PngWriter w;
+  w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (w.png) w.info = png_create_info_struct(w.png);
+  if (!w.png || !w.info || !WriteRows(w, out, masked.data(), width, height, palette)) {
+    out->clear();
+    *error = "libpng could not write the image";
+    return false;
+  }
+  return true;
+}
+
+bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height,
+              const std::uint32_t (&palette)[16], std::string* error) {
+  std::vector<std::uint8_t> bytes;
+  if (!EncodePng(pixels, width, height, palette, &bytes, error)) return false;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                       std::fflush(file) == 0 && !std::ferror(file);
+  const int err = errno;
+  if (std::fclose(file) != 0 || !written) {
+    *error = std::strerror(written ? errno : err);
+    return false;
+  }
+  return true;
+}
+
+bool EncodeVisualPagePng(std::vector<std::uint8_t>* out, std::string* error) {
+  std::uint32_t palette[16];
+  EgaPalette(palette);
+  return EncodePng(gfx::PagePixels(gfx::GetVisualPage()), gfx::kWidth, gfx::kHeight, palette, out,
+                   error);
+}
+
+bool WriteVisualPagePng(const std::string& path, std::string* error) {
+  std::uint32_t palette[16];
+  EgaPalette(palette);
+  return WritePng(path, gfx::PagePixels(gfx::GetVisualPage()), gfx::kWidth, gfx::kHeight, palette,
+                  error);
+}
+
+}  // namespace backend
