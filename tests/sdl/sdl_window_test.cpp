@@ -156,7 +156,10 @@ Timed TimeDelays(void (*delays)(), std::uint64_t atLeast, std::uint64_t atMost) 
   Timed shortest{UINT64_MAX, 0};
   for (int attempt = 0; attempt < 3 && shortest.ms > atMost; ++attempt) {
     LetTheCarryLapse();
-    Poll();  // the ticks owed so far run now
+    Poll();
+    // The poll may have waited, and on a busy machine been held up past several ticks that
+    // only the next look at the clock runs: run them now, before the clock starts.
+    sdlfw::TakeInput();
     gTicks = 0;
     const std::uint64_t start = clk::MonotonicMs();
     delays();
