@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include "platform/core/backend.h"
 
 namespace files {
 namespace {
@@ -21,6 +24,11 @@ namespace {
 FaultPlan gPlan;
 int gSteps = 0;
 int gTempSerial = 0;
+backend::FileWrittenListener gWrittenListener;
+
+void ReportWritten(const std::string& path) {
+  if (gWrittenListener) gWrittenListener(path);
+}
 
 // Counts one step; returns the errno it is to fail with, or 0 to go ahead.
 int Step() {
@@ -260,6 +268,7 @@ bool WriteFileAtomic(std::string_view name, std::string_view data, std::string* 
     return Fail(error, err);
   }
   SyncDirectory(Split(path).dir);
+  ReportWritten(path);
   return true;
 }
 
@@ -281,7 +290,9 @@ bool AppendToFile(std::string_view name, std::string_view data, std::string* err
   int closeErr = Step();
   if (::close(fd) != 0 && !closeErr) closeErr = errno;
   if (!err) err = closeErr;
-  return err ? Fail(error, err) : true;
+  if (err) return Fail(error, err);
+  ReportWritten(path);
+  return true;
 }
 
 bool CanAppend(std::string_view name) {
@@ -312,3 +323,11 @@ int StepsTaken() {
 }
 
 }  // namespace files
+
+namespace backend {
+
+void SetFileWrittenListener(FileWrittenListener listener) {
+  files::gWrittenListener = std::move(listener);
+}
+
+}  // namespace backend
