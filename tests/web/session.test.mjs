@@ -1,0 +1,58 @@
+// A day typed into the page as a player types it: the start answers, the life jacket, the
+// outboard and a few moves, the rod and tackle boxes, cast mode with F5 and a cast. The
+// page keeps the game's keys from the browser, so F5 does not reload it.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { firstDifference, openGame, picture, type, useBrowser } from './browser.mjs';
+import { headlessShots } from './harness.mjs';
+import { testOptions } from './options.mjs';
+
+const options = testOptions();
+const browser = useBrowser(options.bundle);
+
+const kMapWindow = {x1: 112, y1: 16, x2: 639, y2: 335};
+const kPanel = {x1: 0, y1: 16, x2: 111, y2: 335};
+const kBottomLine = {x1: 0, y1: 336, x2: 639, y2: 349};
+
+test('a typed session reaches cast mode and casts', async () => {
+  const start = '3{ENTER}0{ENTER}Pat Morgam{BKSP}n{ENTER}n{ENTER}';
+  const out = 'J{WAIT 300}O{WAIT 500}xxxccc{WAIT 300}O{WAIT 300}';
+  const tackle = 'R{DOWN}{ENTER}{WAIT 300}B{ENTER}{WAIT 300}{ENTER}{WAIT 300}{ENTER}{WAIT 300}';
+  const shots = headlessShots({headless: options.headless, play: options.play,
+                               keys: `${start}${out}${tackle}{F5}{WAIT 300}{SHOT cast-mode}`});
+
+  const page = await browser.current.newPage();
+  // Whether the page kept the browser from acting on each key (seen after the page's own
+  // handlers).
+  await page.evaluateOnNewDocument(() => {
+    window.keyDefaults = [];
+    window.addEventListener('keydown', (e) => window.keyDefaults.push([e.key, e.defaultPrevented]));
+  });
+  await openGame(page, browser.current.origin);
+  await page.evaluate(() => { window.sameDocument = true; });
+  // The first click into the page, wherever it lands, lets the keys in.
+  await page.click('#bar');
+  await type(page, start);
+  const lake = await picture(page);
+  await type(page, out);
+  assert.notEqual(firstDifference(await picture(page), lake, kMapWindow), null,
+                  'the boat moved');
+  await type(page, `${tackle}{F5}`);
+  const castMode = await picture(page);
+  assert.equal(firstDifference(castMode, shots['cast-mode'], kBottomLine), null,
+               'cast mode\'s keys on the bottom line');
+  assert.equal(firstDifference(castMode, shots['cast-mode'], kPanel), null, 'the panel');
+  await type(page, '{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{DOWN}{DOWN}{DOWN}{SPACE}');
+  assert.notEqual(firstDifference(await picture(page), castMode, kMapWindow), null,
+                  'the line went out');
+
+  assert.equal(await page.evaluate(() => window.sameDocument), true, 'F5 reloaded the page');
+  const defaults = await page.evaluate(() => window.keyDefaults);
+  for (const key of ['F5', 'ArrowRight', ' ', 'Backspace', 'Enter', 'J']) {
+    const seen = defaults.filter(([name]) => name === key);
+    assert.ok(seen.length > 0 && seen.every(([, prevented]) => prevented),
+              `the browser acted on ${JSON.stringify(key)}`);
+  }
+  assert.deepEqual(browser.current.problems, []);
+});
