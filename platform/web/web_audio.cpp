@@ -13,7 +13,7 @@
 namespace webfw {
 namespace {
 
-constexpr std::uint64_t kIdleBeforeSuspendMs = 2000;
+constexpr std::uint64_t kIdleBeforeSuspendMs = 1000;  // within the ticks' own idle time
 
 struct Audio {
   bool listening = false;
@@ -62,6 +62,7 @@ EM_JS(void, fw_audio_change, (double ms, int hz), {
     audio.offset += (target - at) * 0.01;
   }
   const audible = hz >= 19 && hz <= 20000;
+  if (Module.fwSoundLog) Module.fwSoundLog.push([ms, hz]);  // for the tests
   if (audible) audio.oscillator.frequency.setValueAtTime(hz, at);
   audio.gain.gain.setTargetAtTime(audible ? volume : 0, at, fade);
 });
@@ -78,6 +79,7 @@ EM_JS(void, fw_audio_close, (), {
 // clang-format on
 
 void OnSpeaker(std::uint64_t ms, unsigned hz) {
+  NoteActivity();
   if (!gAudio.started) return;
   fw_audio_change(static_cast<double>(ms), static_cast<int>(hz));
   gAudio.lastChangeMs = ms;

@@ -19,8 +19,10 @@
 namespace webfw {
 namespace {
 
-constexpr std::size_t kBufferCodes = 64;       // the codes the keyboard buffer holds
-constexpr std::uint64_t kPollBlockUs = 20000;  // how long an empty poll in a run may sleep
+constexpr std::size_t kBufferCodes = 64;         // the codes the keyboard buffer holds
+constexpr std::uint64_t kPollBlockUs = 1000000;  // how long an empty poll in a run may sleep
+// How long the game must have been idle, the speaker silent, before due ticks may wait.
+constexpr std::uint64_t kTicksIdleUs = 2000000;
 
 struct Keyboard {
   std::deque<char> buffer;
@@ -29,17 +31,20 @@ struct Keyboard {
   // Since when the game has found no input waiting whenever it looked (0: it found some,
   // or has not looked since); the tests read it to know the game has caught up.
   std::uint64_t quietSinceUs = 0;
+  // When the game last did something: read input, delayed, drew, or changed the speaker.
+  std::uint64_t activeUs = 0;
+  std::uint64_t seenRevision = 0;
 };
 Keyboard gKeys;
 
 // JavaScript: kept from clang-format, which would split its => and ===.
 // clang-format off
-// Sleeps until the timer runs out or fw_wake is called. The promise resolves later, never
+// Sleeps until the timer runs out (none when ms is below 0) or fw_wake is called. The promise resolves later, never
 // inside the callback that woke it, so the game's stack is wound up again only once the
 // browser's event handler has returned.
 EM_ASYNC_JS(void, fw_wait, (double ms), {
   await new Promise((resolve) => {
-    const timer = setTimeout(done, ms);
+    const timer = ms >= 0 ? setTimeout(done, ms) : null;
     function done() {
       clearTimeout(timer);
       Module.fwWake = null;
@@ -89,6 +94,14 @@ void NoteQuiet() {
   if (gKeys.quietSinceUs == 0) gKeys.quietSinceUs = NowUs();
 }
 
+// A timer costs the browser a task each time it fires, so an idle page should set none.
+// While the speaker is silent and the game has done nothing for a while, the tick handler
+// has no tune to step: due ticks then wait for the next event or deadline, and all run,
+// late, when the game wakes. A tune keeps the speaker busy, so its notes keep their times.
+bool TicksMayWait() {
+  return backend::CurrentFrequency() == 0 && NowUs() - gKeys.activeUs > kTicksIdleUs;
+}
+
 }  // namespace
 
 void InstallEventHandlers() {
@@ -113,14 +126,23 @@ void TakeInput() {
 
 void Service() {
   TakeInput();
+  if (backend::PagesRevision() != gKeys.seenRevision) {
+    gKeys.seenRevision = backend::PagesRevision();
+    NoteActivity();
+  }
   PresentIfChanged();
+}
+
+void NoteActivity() {
+  gKeys.activeUs = NowUs();
 }
 
 void WaitUntil(std::uint64_t deadlineUs) {
   const std::uint64_t now = NowUs();
-  const std::uint64_t until = std::min(deadlineUs, backend::NextTickMs() * 1000);
+  const std::uint64_t until =
+      TicksMayWait() ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
   if (until <= now) return;
-  fw_wait(std::min(std::ceil((until - now) / 1000.0), 1000.0));
+  fw_wait(until == UINT64_MAX ? -1.0 : std::ceil((until - now) / 1000.0));
 }
 
 void EmptyPoll() {
@@ -132,6 +154,7 @@ void EmptyPoll() {
 
 void PollFoundSomething() {
   gKeys.emptyPolls = 0;
+  NoteActivity();
 }
 
 void FoundInput() {
@@ -179,7 +202,10 @@ int DiscardKeys(char* last) {
     webfw::gKeys.buffer.pop_front();
     ++count;
   }
-  if (count) webfw::gKeys.quietSinceUs = 0;
+  if (count) {
+    webfw::gKeys.quietSinceUs = 0;
+    webfw::NoteActivity();
+  }
   return count;
 }
 

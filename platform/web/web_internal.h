@@ -54,6 +54,9 @@ void EmptyPoll();
 void PollFoundSomething();
 // A poll found input waiting: the run of empty polls ends, and the game is no longer quiet.
 void FoundInput();
+// The game did something (read input, delayed, drew, sounded): for a while after it, the
+// timer ticks keep their times even while the game waits.
+void NoteActivity();
 // An event came in: a wait in progress ends.
 void WakeUp();
 // Keys and clicks the browser counts as the user's own: the first of them lets sound start.

@@ -5,11 +5,15 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { firstDifference, openGame, picture, type, useBrowser } from './browser.mjs';
-import { headlessShots } from './harness.mjs';
+import { headlessShots, headlessSoundLog } from './harness.mjs';
 import { testOptions } from './options.mjs';
 
 const options = testOptions();
 const browser = useBrowser(options.bundle);
+
+function soundLog(keys) {
+  return headlessSoundLog({headless: options.headless, play: options.play, keys});
+}
 
 const kMapWindow = {x1: 112, y1: 16, x2: 639, y2: 335};
 const kPanel = {x1: 0, y1: 16, x2: 111, y2: 335};
@@ -53,6 +57,30 @@ test('a typed session reaches cast mode and casts', async () => {
     const seen = defaults.filter(([name]) => name === key);
     assert.ok(seen.length > 0 && seen.every(([, prevented]) => prevented),
               `the browser acted on ${JSON.stringify(key)}`);
+  }
+  assert.deepEqual(browser.current.problems, []);
+});
+
+// Sound starts with the first key, and a tune started after the game sat idle (when the
+// page lets due ticks wait) still plays its notes at the tick's pace, as the harness does.
+test('the speaker sounds from the first key on, its notes on time', async () => {
+  const start = '1{ENTER}0{ENTER}ANN{ENTER}N{ENTER}';
+  const expected = soundLog(`${start}{WAIT 3000}G{WAIT 1000}`).filter(([ms]) => ms > 3000);
+  const page = await browser.current.newPage();
+  await openGame(page, browser.current.origin);
+  assert.equal(await page.evaluate(() => Module.fwAudio ?? null), null, 'sound before a key');
+  await type(page, start);
+  assert.equal(await page.evaluate(() => Module.fwAudio.context.state), 'running');
+  await new Promise((done) => setTimeout(done, 3000));
+  await page.evaluate(() => { Module.fwSoundLog = []; });
+  await type(page, 'G');
+  await new Promise((done) => setTimeout(done, 1000));
+  const heard = await page.evaluate(() => Module.fwSoundLog);
+  assert.deepEqual(heard.map(([, hz]) => hz), expected.map(([, hz]) => hz), 'the notes');
+  for (let i = 1; i < heard.length; ++i) {
+    const length = heard[i][0] - heard[i - 1][0];
+    const wanted = expected[i][0] - expected[i - 1][0];
+    assert.ok(Math.abs(length - wanted) <= 25, `note ${i} lasted ${length} ms, not ${wanted}`);
   }
   assert.deepEqual(browser.current.problems, []);
 });
