@@ -1,7 +1,7 @@
-// The player's files live on in the browser: a fish landed on the first cast enters the
-// Big Fish roll, the live well is printed, the game is saved with ALT-S; after a reload
-// the roll and the printout are still there, and R restores the same lake, boat position,
-// clock and live well.
+// A whole day in the page, and the player's files living on in the browser: a fish landed
+// on the first cast enters the Big Fish roll, the live well is printed, the game is saved
+// with ALT-S; after a reload the roll and the printout are still there, R restores the
+// same lake, boat position, clock and live well, and the day ends at the weigh-in.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -13,21 +13,25 @@ const browser = useBrowser(options.bundle);
 
 // With this seed the first cast on Cypress Hollow Lake lands a 1.82 lb fish.
 const kGame = {seed: 18, date: '2024-06-01'};
-const kCatch = '3{ENTER}0{ENTER}Pat Morgan{ENTER}n{ENTER}JKGOxxxcccdddddO' +
+const kStart = '3{ENTER}0{ENTER}Pat Morgan{ENTER}n{ENTER}';
+const kCatch = 'JKGOxxxcccdddddO' +
                'R{DOWN}{ENTER}b{ENTER}{ENTER}{ENTER}{F5}' +
                '{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{DOWN}{DOWN}{DOWN}{DOWN}{SPACE}' +
                '{ENTER}{ENTER}{ENTER}{ESC}';
 const kMapWindow = {x1: 112, y1: 16, x2: 639, y2: 335};
 const kClock = {x1: 112, y1: 0, x2: 215, y2: 15};
+const kStatusBar = {x1: 112, y1: 0, x2: 639, y2: 15};
 const kLiveWellBox = {x1: 8, y1: 14, x2: 270, y2: 135};
 
 async function keptFile(page, name) {
   return page.evaluate((file) => window.finwater.readFile(file), name);
 }
 
-test('the roll, the printout and the saved game outlive a reload', async () => {
+test('a day with a catch, a save, a reload and the weigh-in', async () => {
   const page = await browser.current.newPage();
   await openGame(page, browser.current.origin, kGame);
+  await type(page, kStart);
+  const dayStart = await picture(page);
   await type(page, kCatch);
   const roll = await keptFile(page, 'BigFish.txt');
   assert.match(roll, /^CYPRESS HOLLOW LAKE\r\n1\.82\r\nPAT MORGAN\r\n/, 'the Big Fish roll');
@@ -54,6 +58,14 @@ test('the roll, the printout and the saved game outlive a reload', async () => {
   assert.equal(firstDifference(restored, before, kClock), null, 'clock');
   await type(page, 'L');
   assert.equal(firstDifference(await picture(page), liveWell, kLiveWellBox), null, 'live well');
+
+  // The rest of the day: back to the flag, weighed in, the results printed (which ends
+  // them), the congratulation, and another day.
+  await type(page, '{ESC}OaaaaaqqqwwwO{ALT-W}yP');
+  assert.match(await keptFile(page, 'PRINTER.TXT'), /Weight of Fish Weighed In: *1\.82 lbs\./);
+  await type(page, '{ENTER}y');
+  assert.equal(firstDifference(await picture(page), dayStart, kStatusBar), null,
+               'a new day\'s clock and supplies');
   assert.deepEqual(browser.current.problems, []);
 });
 
