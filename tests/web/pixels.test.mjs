@@ -40,5 +40,11 @@ test('a click on the panel lands where the harness\'s does', async () => {
   await click(page, 40, 10);
   await pointTo(page, 300, 200);
   assert.equal(firstDifference(await picture(page), shots.jacket), null, 'after the click');
+  // The right button is the game's too: the browser's menu does not open over the canvas.
+  await page.evaluate(() => {
+    window.addEventListener('contextmenu', (e) => { window.menuPrevented = e.defaultPrevented; });
+  });
+  await click(page, 300, 200, {button: 'right'});
+  assert.equal(await page.evaluate(() => window.menuPrevented), true, 'the context menu');
   assert.deepEqual(browser.current.problems, []);
 });

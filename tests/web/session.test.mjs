@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { firstDifference, openGame, picture, type, useBrowser } from './browser.mjs';
+import { firstDifference, openGame, picture, settle, type, useBrowser } from './browser.mjs';
 import { headlessShots, headlessSoundLog } from './harness.mjs';
 import { testOptions } from './options.mjs';
 
@@ -50,6 +50,17 @@ test('a typed session reaches cast mode and casts', async () => {
   await type(page, '{RIGHT}{RIGHT}{RIGHT}{RIGHT}{RIGHT}{DOWN}{DOWN}{DOWN}{SPACE}');
   assert.notEqual(firstDifference(await picture(page), castMode, kMapWindow), null,
                   'the line went out');
+
+  // ALT+ENTER switches the page to full screen and back; the game gets no key from it.
+  for (const wanted of ['game', null]) {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    await page.waitForFunction((id) => (document.fullscreenElement?.id ?? null) === id, {}, wanted);
+  }
+  const afterCast = await picture(page);
+  await settle(page);
+  assert.equal(firstDifference(await picture(page), afterCast), null, 'ALT+ENTER reached the game');
 
   assert.equal(await page.evaluate(() => window.sameDocument), true, 'F5 reloaded the page');
   const defaults = await page.evaluate(() => window.keyDefaults);
