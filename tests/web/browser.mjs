@@ -65,7 +65,8 @@ export async function openGame(page, origin, {seed, date} = {}) {
   const query = new URLSearchParams();
   if (seed !== undefined) query.set('seed', String(seed));
   if (date !== undefined) query.set('date', date);
-  await page.goto(`${origin}/index.html${query.size ? '?' + query : ''}`);
+  const search = query.toString();
+  await page.goto(`${origin}/index.html${search ? '?' + search : ''}`);
   await settle(page);
 }
 
