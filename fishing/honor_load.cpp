@@ -1,6 +1,8 @@
 // Reading the two honor rolls at start-up, and the weight an entry stands for.
-#include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,22 @@ void LoadRoll(const char* fileName, HonorRoll& roll) {
   roll = RollFromLines(lines);
 }
 
+// The number a whole text reads as in plain decimal ("7", "5.43", "-1e2"), 0 for anything
+// else. strtod alone would also take a plus sign, leading white space and hexadecimal;
+// the program keeps the C locale, so its decimal point is always ".".
+double PlainDecimal(std::string_view text) {
+  const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+  if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits[0])) || digits[0] == '.'))
+    return 0;
+  if (digits.starts_with("0x") || digits.starts_with("0X")) return 0;
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double weight = std::strtod(copy.c_str(), &end);
+  if (errno == ERANGE || end != copy.c_str() + copy.size() || !std::isfinite(weight)) return 0;
+  return weight;
+}
+
 }  // namespace
 
 HonorRoll RollFromLines(const std::vector<std::string>& lines) {
@@ -87,8 +105,5 @@ double EntryWeight(const HonorEntry& entry) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return 0;
   text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  double weight = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), weight);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(weight)) return 0;
-  return weight;
+  return PlainDecimal(text);
 }

@@ -1,9 +1,9 @@
 #include "ui/format.h"
 
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -51,10 +51,11 @@ std::string FormatFixed(double value, int decimals, int width) {
   if (decimals > 9) decimals = 9;
   double rounded = RoundHalfAway(value, decimals);
   if (rounded == 0) rounded = 0;  // a value that rounds to nothing shows no minus sign
+  // printf rather than to_chars: the browser build's C++ library has no floating-point
+  // to_chars, and the program keeps the C locale, so the point is always ".".
   std::array<char, 330> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), rounded,
-                                     std::chars_format::fixed, decimals);
-  return PadLeft(std::string(text.data(), written.ptr), width);
+  const int written = std::snprintf(text.data(), text.size(), "%.*f", decimals, rounded);
+  return PadLeft(std::string(text.data(), static_cast<std::size_t>(written)), width);
 }
 
 std::string IntText(long value, int width) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace backend {
 
@@ -30,6 +31,12 @@ struct DisplayHooks {
   std::function<void()> close;
 };
 void SetDisplayHooks(DisplayHooks hooks);
+
+// Every file the programs write, replaced whole or appended to, is reported here by the
+// path it was written under, once the write has succeeded (a failed write is not
+// reported). The browser's backend keeps a copy of each in the browser's own storage.
+using FileWrittenListener = std::function<void(const std::string& path)>;
+void SetFileWrittenListener(FileWrittenListener listener);
 
 // A number that moves on whenever any page may have been drawn on (it may also move when
 // nothing changed). A backend that has shown a page need not compare it again until then.

@@ -16,6 +16,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
+
+#include "platform/core/backend.h"
 
 #include "platform/core/sigpipe_guard.h"
 
@@ -25,6 +28,11 @@ namespace {
 FaultPlan gPlan;
 int gSteps = 0;
 int gTempSerial = 0;
+backend::FileWrittenListener gWrittenListener;
+
+void ReportWritten(const std::string& path) {
+  if (gWrittenListener) gWrittenListener(path);
+}
 
 // Counts one step; returns the errno it is to fail with, or 0 to go ahead.
 int Step() {
@@ -367,6 +375,7 @@ bool WriteFileAtomic(std::string_view name, std::string_view data, std::string* 
     return Fail(error, err);
   }
   SyncDirectory(Split(path).dir);
+  ReportWritten(path);
   return true;
 }
 
@@ -392,7 +401,9 @@ bool AppendToFile(std::string_view name, std::string_view data, std::string* err
   int closeErr = Step();
   if (::close(fd) != 0 && !closeErr) closeErr = errno;
   if (!err) err = closeErr;
-  return err ? Fail(error, err) : true;
+  if (err) return Fail(error, err);
+  ReportWritten(path);
+  return true;
 }
 
 bool CanAppend(std::string_view name) {
@@ -423,3 +434,11 @@ int StepsTaken() {
 }
 
 }  // namespace files
+
+namespace backend {
+
+void SetFileWrittenListener(FileWrittenListener listener) {
+  files::gWrittenListener = std::move(listener);
+}
+
+}  // namespace backend

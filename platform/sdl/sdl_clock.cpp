@@ -1,9 +1,8 @@
 // Time on the real clock.
-#include <algorithm>
 #include <chrono>
-#include <ctime>
 
 #include "platform/clock.h"
+#include "platform/core/delay_schedule.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {
@@ -11,11 +10,7 @@ namespace {
 
 const std::chrono::steady_clock::time_point gStart = std::chrono::steady_clock::now();
 
-// A delay ends a little after its deadline; the next delay that follows at once is that
-// much shorter, so a run of delays keeps its total length.
-constexpr std::uint64_t kMaxCarryUs = 5000;
-std::uint64_t gLastDelayEndUs = 0;
-std::uint64_t gCarryUs = 0;
+backend::DelaySchedule gDelays;
 
 }  // namespace
 
@@ -30,11 +25,7 @@ std::uint64_t NowUs() {
 namespace clk {
 
 void Delay(unsigned ms) {
-  const std::uint64_t start = sdlfw::NowUs();
-  // Only a delay that follows the previous one closely takes over its overshoot.
-  const std::uint64_t carry =
-      start - sdlfw::gLastDelayEndUs < sdlfw::kMaxCarryUs ? sdlfw::gCarryUs : 0;
-  const std::uint64_t deadline = start + std::max<std::uint64_t>(ms * 1000ULL, carry) - carry;
+  const std::uint64_t deadline = sdlfw::gDelays.Deadline(sdlfw::NowUs(), ms);
   sdlfw::PollFoundSomething();
   sdlfw::Service();
   std::uint64_t now = sdlfw::NowUs();
@@ -43,8 +34,7 @@ void Delay(unsigned ms) {
     sdlfw::TakeInput();
     now = sdlfw::NowUs();
   }
-  sdlfw::gCarryUs = std::min(now - deadline, sdlfw::kMaxCarryUs);
-  sdlfw::gLastDelayEndUs = now;
+  sdlfw::gDelays.Ended(deadline, now);
 }
 
 std::uint64_t MonotonicMs() {
@@ -52,10 +42,7 @@ std::uint64_t MonotonicMs() {
 }
 
 Date Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return backend::LocalDate();
 }
 
 std::uint32_t SeedValue() {

@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 
-#include "platform/core/backend.h"
+#include "platform/core/shown_page.h"
 #include "platform/graphics.h"
 #include "sdl_internal.h"
 
@@ -33,12 +32,8 @@ struct Display {
   int scaledW = 0, scaledH = 0;
   bool redraw = true;
   bool maximisedUnderFullScreen = false;  // leaving full screen maximises it again
-  // The pages' revision and the visual page when the window was last compared with them:
-  // while neither moves, the page cannot differ from what is shown.
-  std::uint64_t comparedRevision = 0;
-  int comparedPage = -1;
+  backend::ShownPage shownPage;
   std::uint64_t presents = 0;
-  std::array<std::uint8_t, kPixels> shown{};
   std::array<std::uint32_t, kPixels> argb{};
 };
 Display gDisplay;
@@ -308,17 +303,8 @@ void ToggleFullScreen() {
 void PresentIfChanged() {
   Display& d = gDisplay;
   if (!d.window || !gfx::GraphActive()) return;
-  const int visual = gfx::GetVisualPage();
-  const std::uint8_t* pixels = gfx::PagePixels(visual);
+  const std::uint8_t* pixels = d.shownPage.Changed(d.redraw);
   if (!pixels) return;
-  // A waiting game polls many times a second and draws nothing: no need to compare.
-  const std::uint64_t revision = backend::PagesRevision();
-  if (!d.redraw && revision == d.comparedRevision && visual == d.comparedPage) return;
-  d.comparedRevision = revision;
-  d.comparedPage = visual;
-  // The game redraws the same pixels often; only a real change is shown.
-  if (!d.redraw && std::memcmp(pixels, d.shown.data(), kPixels) == 0) return;
-  std::memcpy(d.shown.data(), pixels, kPixels);
   d.redraw = false;
   Render(pixels);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/core/backend.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -262,6 +263,24 @@ TEST_F(Files, AppendCreatesThenAppends) {
   EXPECT_TRUE(files::AppendToFile("LOG.TXT", "two\r\n"));
   EXPECT_EQ(Entries(), (Lines{"log.txt"}));
   EXPECT_EQ(Get("log.txt"), "one\r\ntwo\r\n");
+}
+
+// The backend hears of every file written, under its name on disk, once it is in place;
+// a write that failed is not reported.
+TEST_F(Files, EveryWriteThatSucceededIsReportedOnce) {
+  Put("bigfish.txt", "old");
+  Lines reported;
+  backend::SetFileWrittenListener([&](const std::string& path) { reported.push_back(path); });
+  EXPECT_TRUE(files::WriteFileAtomic("BigFish.txt", "new"));
+  EXPECT_TRUE(files::AppendToFile("PRINTER.TXT", "line\r\n"));
+  files::FaultPlan plan;
+  plan.failAtStep = 2;
+  files::SetFaultPlan(plan);
+  EXPECT_FALSE(files::WriteFileAtomic("FINWTR.SAV", "data"));
+  files::SetFaultPlan(plan);
+  EXPECT_FALSE(files::AppendToFile("PRINTER.TXT", "more\r\n"));
+  backend::SetFileWrittenListener(nullptr);
+  EXPECT_EQ(reported, (Lines{"bigfish.txt", "PRINTER.TXT"}));
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ TEST(EntryWeights, AreTheNumberTheWeightTextReadsAs) {
   struct {
     const char* text;
     double weight;
-  } cases[] = {{"5.43", 5.43}, {"12.07", 12.07}, {"10.55", 10.55}, {"  3.10 ", 3.1},
-               {"7", 7},       {"", 0},          {"heavy", 0},     {"5.4 lb", 0},
-               {"inf", 0},     {"nan", 0},       {"1e400", 0}};
+  } cases[] = {{"5.43", 5.43}, {"12.07", 12.07}, {"10.55", 10.55}, {"  3.10 ", 3.1}, {"7", 7},
+               {"", 0},        {"heavy", 0},     {"5.4 lb", 0},    {"inf", 0},       {"nan", 0},
+               {"1e400", 0},   {"-2.5", -2.5},   {".5", 0.5},      {"+5", 0},        {"0x10", 0},
+               {"\t5", 0},     {"-", 0},         {"1e-400", 0}};
   for (auto c : cases) {
     HonorEntry entry;
     entry.weightText = c.text;

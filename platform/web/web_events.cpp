@@ -1,0 +1,212 @@
+// Events, waiting and the keyboard buffer.
+//
+// The page has one thread. Each input poll, wait and delay of the game runs the due timer
+// ticks and shows a changed screen; a wait hands the thread back to the browser (Asyncify
+// unwinds the game's stack and winds it up again later) until an event arrives or the
+// deadline or next tick is due, so the page sleeps while the game waits. The browser's
+// events are taken in by callbacks while the game waits.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "platform/core/backend.h"
+#include "platform/keyboard.h"
+#include "web_internal.h"
+
+namespace webfw {
+namespace {
+
+constexpr std::size_t kBufferCodes = 64;         // the codes the keyboard buffer holds
+constexpr std::uint64_t kPollBlockUs = 1000000;  // how long an empty poll in a run may sleep
+// How long the game must have been idle, the speaker silent, before due ticks may wait.
+constexpr std::uint64_t kTicksIdleUs = 2000000;
+
+struct Keyboard {
+  std::deque<char> buffer;
+  int emptyPolls = 0;
+  bool gestureSeen = false;
+  // Since when the game has found no input waiting whenever it looked (0: it found some,
+  // or has not looked since); the tests read it to know the game has caught up.
+  std::uint64_t quietSinceUs = 0;
+  // When the game last did something: read input, delayed, drew, or changed the speaker.
+  std::uint64_t activeUs = 0;
+  std::uint64_t seenRevision = 0;
+};
+Keyboard gKeys;
+
+// JavaScript: kept from clang-format, which would split its => and ===.
+// clang-format off
+// Sleeps until the timer runs out (none when ms is below 0) or fw_wake is called. The promise resolves later, never
+// inside the callback that woke it, so the game's stack is wound up again only once the
+// browser's event handler has returned.
+EM_ASYNC_JS(void, fw_wait, (double ms), {
+  await new Promise((resolve) => {
+    const timer = ms >= 0 ? setTimeout(done, ms) : null;
+    function done() {
+      clearTimeout(timer);
+      Module.fwWake = null;
+      resolve();
+    }
+    Module.fwWake = done;
+  });
+});
+
+EM_JS(void, fw_wake, (), {
+  if (Module.fwWake) Module.fwWake();
+});
+// clang-format on
+
+void PushCodes(int code) {
+  const std::size_t needed = code >= kExtended ? 2 : 1;
+  // A full buffer drops the key whole, as the PC's did: an extended key's two codes stay
+  // together.
+  if (gKeys.buffer.size() + needed > kBufferCodes) return;
+  if (code >= kExtended) {
+    gKeys.buffer.push_back(0);
+    code -= kExtended;
+  }
+  gKeys.buffer.push_back(static_cast<char>(code));
+}
+
+// Returning true keeps the browser from acting on the key itself (F5 would reload the page,
+// ALT and a letter open its menus, Space scrolls).
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+  NoteUserGesture();
+  const std::string_view key = e->key;
+  if (key == "Enter" && e->altKey) {
+    ToggleFullScreen();
+    return EM_TRUE;
+  }
+  const KeyOutcome out =
+      TranslateKey(key, e->code,
+                   {static_cast<bool>(e->shiftKey), static_cast<bool>(e->ctrlKey),
+                    static_cast<bool>(e->altKey), static_cast<bool>(e->metaKey)});
+  if (out.kind == KeyOutcome::kNone) return EM_FALSE;
+  PushCodes(out.code);
+  WakeUp();
+  return EM_TRUE;
+}
+
+void NoteQuiet() {
+  if (gKeys.quietSinceUs == 0) gKeys.quietSinceUs = NowUs();
+}
+
+// A timer costs the browser a task each time it fires, so an idle page should set none.
+// While the speaker is silent and the game has done nothing for a while, the tick handler
+// has no tune to step: due ticks then wait for the next event or deadline, and all run,
+// late, when the game wakes. A tune keeps the speaker busy, so its notes keep their times.
+bool TicksMayWait() {
+  return backend::CurrentFrequency() == 0 && NowUs() - gKeys.activeUs > kTicksIdleUs;
+}
+
+}  // namespace
+
+void InstallEventHandlers() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKeyDown);
+  InstallMouseHandlers();
+}
+
+void NoteUserGesture() {
+  if (gKeys.gestureSeen) return;
+  gKeys.gestureSeen = true;
+  UnlockAudio();
+}
+
+void WakeUp() {
+  fw_wake();
+}
+
+void TakeInput() {
+  backend::RunDueTicks(NowUs() / 1000);
+  SuspendAudioWhenIdle();
+}
+
+void Service() {
+  TakeInput();
+  if (backend::PagesRevision() != gKeys.seenRevision) {
+    gKeys.seenRevision = backend::PagesRevision();
+    NoteActivity();
+  }
+  PresentIfChanged();
+}
+
+void NoteActivity() {
+  gKeys.activeUs = NowUs();
+}
+
+void WaitUntil(std::uint64_t deadlineUs) {
+  const std::uint64_t now = NowUs();
+  const std::uint64_t until =
+      TicksMayWait() ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
+  if (until <= now) return;
+  fw_wait(until == UINT64_MAX ? -1.0 : std::ceil((until - now) / 1000.0));
+}
+
+void EmptyPoll() {
+  NoteQuiet();
+  if (gKeys.emptyPolls++ == 0) return;
+  WaitUntil(NowUs() + kPollBlockUs);
+  TakeInput();
+}
+
+void PollFoundSomething() {
+  gKeys.emptyPolls = 0;
+  NoteActivity();
+}
+
+void FoundInput() {
+  PollFoundSomething();
+  gKeys.quietSinceUs = 0;
+}
+
+}  // namespace webfw
+
+// For the browser tests: how long the game has found nothing new to read, in ms (0 while
+// input waits or the game has not looked for input since it last found some).
+extern "C" EMSCRIPTEN_KEEPALIVE double fw_web_quiet_ms() {
+  if (!webfw::gKeys.buffer.empty() || webfw::gKeys.quietSinceUs == 0) return 0;
+  return (webfw::NowUs() - webfw::gKeys.quietSinceUs) / 1000.0;
+}
+
+namespace kbd {
+
+bool KeyPressed() {
+  webfw::Service();
+  if (webfw::gKeys.buffer.empty()) webfw::EmptyPoll();
+  if (webfw::gKeys.buffer.empty()) return false;
+  webfw::FoundInput();
+  return true;
+}
+
+char ReadKey() {
+  webfw::Service();
+  while (webfw::gKeys.buffer.empty()) {
+    webfw::NoteQuiet();
+    webfw::WaitUntil(UINT64_MAX);
+    webfw::Service();
+  }
+  webfw::FoundInput();
+  const char code = webfw::gKeys.buffer.front();
+  webfw::gKeys.buffer.pop_front();
+  return code;
+}
+
+int DiscardKeys(char* last) {
+  // Not a wait: what was typed so far is already in the buffer.
+  int count = 0;
+  while (!webfw::gKeys.buffer.empty()) {
+    if (last) *last = webfw::gKeys.buffer.front();
+    webfw::gKeys.buffer.pop_front();
+    ++count;
+  }
+  if (count) {
+    webfw::gKeys.quietSinceUs = 0;
+    webfw::NoteActivity();
+  }
+  return count;
+}
+
+}  // namespace kbd

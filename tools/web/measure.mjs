@@ -1,0 +1,133 @@
+// The browser build's figures for docs/performance.md: page load to the title's first frame,
+// the bundle's compressed size, the CPU the browser spends while the game waits at the lake
+// prompt, and the time from a key to the canvas' update.
+//
+//   node tools/web/measure.mjs [BUNDLE_DIR]     (default build-web; needs tests/web's npm ci)
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { openGame, settle, startBrowser, type } from '../../tests/web/browser.mjs';
+
+const bundle = process.argv[2] ?? 'build-web';
+const kBundleFiles = /\.(html|js|wasm|data|png)$/;
+const kLoads = 7, kIdleSeconds = 30, kKeyRounds = 4;
+// A new browser, and a page just loaded (its code compiled again in the background), are
+// busy for a while: the idle windows start after these.
+const kBrowserSettleSeconds = 10, kPageSettleSeconds = 30;
+const sleep = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil(p * sorted.length) - 1)];
+};
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+function bundleSize() {
+  let raw = 0, compressed = 0;
+  for (const name of readdirSync(bundle).filter((file) => kBundleFiles.test(file))) {
+    const data = readFileSync(join(bundle, name));
+    raw += statSync(join(bundle, name)).size;
+    compressed += gzipSync(data, {level: 9}).length;
+  }
+  return {raw, compressed};
+}
+
+// Every process of the browser, its CPU time so far in seconds.
+async function browserCpuSeconds(browser) {
+  const cdp = await browser.target().createCDPSession();
+  const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  return processInfo.reduce((sum, process) => sum + process.cpuTime, 0);
+}
+
+const session = await startBrowser(bundle);
+try {
+  const size = bundleSize();
+  console.log(`bundle: ${(size.raw / 1024).toFixed(0)} KiB, ${(size.compressed / 1024).toFixed(0)} KiB with gzip -9`);
+
+  // Idle: the whole browser's CPU over the window, first with a blank page alone in it, then
+  // with the game alone, waiting at the lake prompt.
+  const blank = await session.newPage();
+  await blank.goto('about:blank');
+  await sleep(kBrowserSettleSeconds);
+  const blankStart = await browserCpuSeconds(session.browser);
+  await sleep(kIdleSeconds);
+  const blankCpu = (await browserCpuSeconds(session.browser)) - blankStart;
+  console.log(`idle with a blank page, ${kIdleSeconds} s: ` +
+              `${(100 * blankCpu / kIdleSeconds).toFixed(2)} % of one core`);
+  await blank.close();
+  const page = await session.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.keyTimes = [];
+    window.addEventListener('keydown', (event) => window.keyTimes.push(event.timeStamp), true);
+  });
+  await openGame(page, session.origin, {seed: 3, date: '2024-06-01'});
+  await sleep(kPageSettleSeconds);
+  const metrics = await page.createCDPSession();
+  await metrics.send('Performance.enable');
+  const taskSeconds = async () => (await metrics.send('Performance.getMetrics'))
+                                      .metrics.find((metric) => metric.name === 'TaskDuration').value;
+  const idleStart = await browserCpuSeconds(session.browser);
+  const taskStart = await taskSeconds();
+  const presentsBefore = await page.evaluate(() => window.finwater.stats.presents);
+  await sleep(kIdleSeconds);
+  const idleCpu = (await browserCpuSeconds(session.browser)) - idleStart;
+  const pageTasks = (await taskSeconds()) - taskStart;
+  const idleFrames = (await page.evaluate(() => window.finwater.stats.presents)) - presentsBefore;
+  console.log(`idle at the lake prompt, ${kIdleSeconds} s: ` +
+              `${(100 * idleCpu / kIdleSeconds).toFixed(2)} % of one core for the whole browser, ` +
+              `${(100 * pageTasks / kIdleSeconds).toFixed(2)} % on the page's own thread, ` +
+              `${idleFrames} frames`);
+
+  // Key to canvas: from the key event to the page's next present, and to the next frame the
+  // browser draws after it.
+  await type(page, '3{ENTER}0{ENTER}ANN{ENTER}N{ENTER}JO');
+  await page.evaluate(() => {
+    window.keyTimes = [];
+    window.frameTimes = [];
+    const original = Module.fwPage.present;
+    Module.fwPage.present = (...args) => {
+      original(...args);
+      const presented = performance.now();
+      requestAnimationFrame(() => window.frameTimes.push([presented, performance.now()]));
+    };
+  });
+  for (let round = 0; round < kKeyRounds; ++round) {
+    for (const key of ['x', 'x', 'x', 'c', 'c', 'd', 'd', 'a', 'a', 'e', 'e', 'w', 'w', 'w']) {
+      await page.keyboard.press(key);
+      await new Promise((done) => setTimeout(done, 150));
+      await settle(page, 100);
+    }
+  }
+  const {keys, frames} = await page.evaluate(() => ({keys: window.keyTimes, frames: window.frameTimes}));
+  const toPresent = [], toFrame = [];
+  for (const key of keys) {
+    const next = frames.find(([presented]) => presented >= key);
+    if (!next) continue;
+    toPresent.push(next[0] - key);
+    toFrame.push(next[1] - key);
+  }
+  console.log(`key to canvas update, ${toPresent.length} keys: median ${ms(median(toPresent))}, ` +
+              `p95 ${ms(percentile(toPresent, 0.95))}, max ${ms(Math.max(...toPresent))}`);
+  console.log(`key to the next frame drawn: median ${ms(median(toFrame))}, ` +
+              `p95 ${ms(percentile(toFrame, 0.95))}`);
+  // The first frame, counted from the start of the navigation, the bundle served locally.
+  const firstFrames = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const page = await session.newPage();
+    await openGame(page, session.origin);
+    firstFrames.push(await page.evaluate(() => window.finwater.stats.firstFrameMs));
+    await page.close();
+  }
+  console.log(`load to first frame, median of ${kLoads}: ${ms(median(firstFrames))} ` +
+              `(${ms(Math.min(...firstFrames))} .. ${ms(Math.max(...firstFrames))})`);
+
+  if (session.problems.length) console.log('problems:', session.problems);
+} finally {
+  await session.close();
+}
