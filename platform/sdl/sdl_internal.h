@@ -55,6 +55,10 @@ void WaitUntil(std::uint64_t deadlineUs);
 void EmptyPoll();
 void PollFoundSomething();
 
+// The desktop (sdl_desktop.cpp). The window's close button, or the window manager's close,
+// is noted as a close request (program.h), never as a key.
+void NoteCloseRequest();
+
 // Mouse.
 void HandleMouseEvent(const SDL_Event& event);
 void ForgetMouse();  // the window closed
