@@ -52,6 +52,10 @@ void PushCodes(int code) {
 }
 
 void OnKeyDown(const SDL_Keysym& key) {
+  if (TakeDesktopKey(key)) {
+    gKeys.dropText = true;
+    return;
+  }
   const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
   if (enter && (key.mod & KMOD_ALT)) {
     ToggleFullScreen();
@@ -83,6 +87,9 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       RequestRedraw();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      GrabKeyboardWithFocus();
       break;
     default:
       break;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The real window under a virtual X server with a window manager (openbox), played with
-# xdotool and closed with wmctrl as a player closes it.
+# The real window under a virtual X server with a window manager (openbox, which binds
+# ALT-F4 to closing a window and ALT+TAB to switching windows), played with xdotool and
+# closed with wmctrl as a player closes it.
 #   desktop_test.sh GAME PLAY_DIR WORK_DIR CASE
-# CASE: close-at-name, close-at-message, close-while-reeling.
+# CASE: close-at-name, close-at-message, close-while-reeling, alt-f4-is-the-games.
 # Exit code 77 (skipped) when Xvfb, openbox or the X tools are not installed.
 set -euo pipefail
 game=$(realpath -m "$1") play=$(realpath -m "$2") work=$(realpath -m "$3") case=$4
 
-for tool in Xvfb openbox xdotool wmctrl; do
+for tool in Xvfb openbox xdotool wmctrl xprop import; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
 done
 rm -rf "$work"
@@ -47,7 +48,7 @@ pid=$!
 
 running() { kill -0 "$pid" 2>/dev/null; }
 
-# The window is the game's once it is there and has the focus.
+# The window is the game's once it is there and has the focus (and with it the keyboard).
 window=""
 for _ in $(seq 75); do
   window=$(xdotool search --name '^Finwater$' 2>/dev/null | head -n 1 || true)
@@ -92,6 +93,9 @@ start_day() {
   sleep 1.5
 }
 
+# The screen, as the X server shows it.
+screen() { import -window root -depth 8 rgb:- | md5sum; }
+
 case $case in
 close-at-name)
   # Nothing can be lost yet: the game ends at once, and nothing of the close is typed.
@@ -132,6 +136,36 @@ close-while-reeling)
   close_window
   ends_with_code_zero "two closes while reeling"
   closing_line || fail "no closing line: the quit question was not asked"
+  ;;
+alt-f4-is-the-games)
+  # With the keyboard taken, ALT-F4 reaches the game: the weather report, which any key
+  # closes. ALT+TAB gives the keyboard back and minimises the window; with the focus back,
+  # ALT-F4 is the game's again.
+  start_day
+  before=$(screen)
+  type_keys alt+F4
+  sleep 1
+  running || fail "ALT-F4 ended the game"
+  [ "$(screen)" != "$before" ] || fail "ALT-F4 showed nothing"
+  type_keys y
+  sleep 1
+  running || fail "the key after ALT-F4 ended the game: ALT-F4 had asked to quit"
+  [ "$(screen)" = "$before" ] || fail "the key after ALT-F4 did not close the weather report"
+  type_keys alt+Tab
+  sleep 1
+  xprop -id "$window" WM_STATE | grep -q Iconic || fail "ALT+TAB did not minimise the window"
+  wmctrl -i -a "$window"
+  sleep 1
+  type_keys alt+F4
+  sleep 1
+  running || fail "ALT-F4 ended the game after the window came back"
+  [ "$(screen)" != "$before" ] || fail "ALT-F4 showed nothing after the window came back"
+  type_keys y
+  sleep 1
+  running || fail "ALT-F4 had asked to quit after the window came back"
+  close_window
+  type_keys y
+  ends_with_code_zero "Y to the question after a close"
   ;;
 *)
   fail "unknown case $case"
