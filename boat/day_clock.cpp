@@ -55,11 +55,11 @@ void EndOfDay() {
   gs.liveWellWeight = 0.0;
   SetClock(0);
   ShowTimeField();
-  gs.msgWaitKey = true;
-  ShowMessageLines({"Press Q to QUIT, any other key", "to fish again on the same lake.",
-                    "After this message clears, you", "can change lakes by pressing ALT-L.",
-                    "To change SKILL levels, you must", "quit then restart the game."});
-  if (UpperCase(gs.lastKey) == 'Q') QuitGame();
+  const char answer =
+      AskQuestion({"Press Q to QUIT, any other key", "to fish again on the same lake.",
+                   "After this message clears, you", "can change lakes by pressing ALT-L.",
+                   "To change SKILL levels, you must", "quit then restart the game."});
+  if (UpperCase(answer) == 'Q') QuitGame();
   NewDayOnSameLake();
 }
 

@@ -19,6 +19,7 @@
 #include "lake/map_window.h"
 #include "lake/weather.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "shell/boss.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
@@ -95,9 +96,7 @@ void RefuseLakeChange() {
 void WeighInFromCastMode() {
   WeighIn();
   if (!gs.dayWeighedIn) return;
-  gs.msgWaitKey = true;
-  ShowMessageLines({"Would you like to fish again? "});
-  if (UpperCaseKey(gs.lastKey) != 'Y') QuitGame();
+  if (UpperCaseKey(AskQuestion({"Would you like to fish again? "})) != 'Y') QuitGame();
   const char answer = gs.lastKey;
   // The cross goes with the day it stood on: the map is drawn anew below, but a cross over
   // the panel or the status bar would stay.
@@ -292,6 +291,7 @@ void RunCastMode() {
     if (gs.mouseInUse && HandleCastMouse()) break;
     if (weighedInFromCastMode) break;
     if (kbd::KeyPressed()) HandleCastKey();
+    if (program::TakeCloseRequest()) QuitGame();  // the desktop's close, asked as ALT-Q is
     if (weighedInFromCastMode) break;
     if (gs.lastKey == kbd::kEsc) break;
   }

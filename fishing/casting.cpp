@@ -10,8 +10,10 @@
 #include "fishing/snags.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "platform/speaker.h"
 #include "shell/game_state.h"
+#include "shell/quit.h"
 #include "shell/random.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
@@ -107,9 +109,12 @@ bool DriftEndsCast(Point castPoint) {
 
 // Waits until the player reels: Space, or any change of the mouse buttons (a click is two
 // changes, so it reels two steps). Other keys are read and ignored; ESC does not stop it.
+// The desktop's close asks whether to quit here and now, as it does between casts; a player
+// who stays goes on reeling.
 void WaitForReel() {
   for (;;) {
     if (kbd::KeyPressed() && ReadWholeKey() == ' ') break;
+    if (program::TakeCloseRequest()) QuitGame();
     if (gs.mouseInUse) {
       ReadMouse();
       if (gs.mouseButtons != gs.previousButtons) break;

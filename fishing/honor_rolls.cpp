@@ -178,10 +178,9 @@ void FillPlates(const RollPage& page) {
   gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
 }
 
+// A question: P prints, any other key goes on.
 char AskAbout(std::string_view first, std::string_view second) {
-  gs.msgWaitKey = true;
-  ShowMessageLines({first, second});
-  return gs.lastKey;
+  return AskQuestion({first, second});
 }
 
 }  // namespace

@@ -169,9 +169,7 @@ void WeighIn() {
     return;
   }
   if (RefuseDisqualifiedWeighIn()) return;  // a citation's disqualification bars the day
-  gs.msgWaitKey = true;
-  ShowMessageLines({"Are you sure you want to WEIGH IN now? <Y/N>"});
-  if (Upper(gs.lastKey) != 'Y') return;
+  if (Upper(AskQuestion({"Are you sure you want to WEIGH IN now? <Y/N>"})) != 'Y') return;
   ShowDayResults();
   gs.dayWeighedIn = true;
 }

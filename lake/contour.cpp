@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
@@ -46,7 +47,7 @@ void DrawContourTitle() {
 }
 
 bool KeyOrButton() {
-  return kbd::KeyPressed() || gs.mouseButtons != 0;
+  return kbd::KeyPressed() || gs.mouseButtons != 0 || program::CloseRequested();
 }
 
 void BlinkBoatAndFlag() {

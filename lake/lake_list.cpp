@@ -50,7 +50,8 @@ bool PauseAfterPage(int y) {
   if (!gs.listInWindow) gfx::OutTextXY(kListX, y, "Enter your choice or");
   TextWithCursorAfter(kListX, y + kLineStep, "Press ENTER for more ");
   FlushKeys();
-  ReadTextLine();
+  // At start-up a close request ends the program; in the change-lake window it waits.
+  ReadTextLine(gs.listInWindow ? CloseWhileTyping::kTypingGoesOn : CloseWhileTyping::kEndsProgram);
   EraseInputCursor();
   if (!gs.inputText.empty()) return true;
   FillBox(420, 8, gs.screenMaxX - 5, 250, 0);

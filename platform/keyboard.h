@@ -73,7 +73,11 @@ constexpr char kEsc = 27;
 constexpr char kBackspace = 8;
 
 bool KeyPressed();  // a key is waiting; never blocks for long
-char ReadKey();     // waits for a key
+char ReadKey();     // waits for a key; a close request (program.h) does not end the wait
+// Waits until a key is waiting or a close request is pending (program::CloseRequested),
+// whichever comes first, and takes neither: true when a key is waiting (read it with
+// ReadKey), false for a close.
+bool WaitForKeyOrClose();
 // Throws away every pending key; returns how many were thrown away and stores the last
 // one in *last (untouched when none). Not a wait for input.
 int DiscardKeys(char* last);

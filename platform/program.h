@@ -1,5 +1,5 @@
 // The program's life: the backend's start-up from the command line, the text screen that
-// lies under the graphics, and the end of the program.
+// lies under the graphics, the desktop's request to close, and the end of the program.
 #pragma once
 
 #include <string_view>
@@ -19,5 +19,15 @@ void WriteTextLine(std::string_view line);
 // (last registered first), then the backend closes its devices.
 [[noreturn]] void Exit(int code);
 void AtExit(void (*handler)());
+
+// A close request: the desktop asks the program to end (the window's close button, the
+// window manager's close, a browser page being closed). It is no key and never enters the
+// keyboard buffer, so no flush throws it away and no typed answer receives it. It stays
+// pending until the program takes it; a second request while one is pending is the same
+// request. The backend only notes it: what a close means is the program's to decide, at
+// its own waits (kbd::WaitForKeyOrClose ends on one). Requests arrive while the program
+// waits for input or delays; a backend with nothing to close (a terminal) never raises one.
+bool CloseRequested();    // a request is pending; not a wait for input
+bool TakeCloseRequest();  // as CloseRequested, and a pending request is taken: the next is new
 
 }  // namespace program

@@ -41,9 +41,10 @@ void ShowListing() {
 }
 
 // Any key, a plain one or an extended one with its scan code, brings the game back and
-// does nothing else. A mouse click does not.
+// does nothing else; so does the desktop's close, which then asks whether to quit. A mouse
+// click does not.
 void WaitForAnyKey() {
-  ReadWholeKey();
+  ReadWholeKeyOrClose();
   gs.lastKey = 0;
 }
 

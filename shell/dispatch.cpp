@@ -53,9 +53,7 @@ char UpperCase(char c) {
 void WeighInThenFishAgain() {
   WeighIn();
   if (!gs.dayWeighedIn) return;
-  gs.msgWaitKey = true;
-  ShowMessageLines({"Would you like to fish again? "});
-  if (UpperCase(gs.lastKey) != 'Y') QuitGame();
+  if (UpperCase(AskQuestion({"Would you like to fish again? "})) != 'Y') QuitGame();
   StartNewDay();
 }
 

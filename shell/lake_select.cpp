@@ -31,8 +31,11 @@ void PromptIn(int colour, int x, int y, std::string_view text) {
   Prompt(x, y, text);
 }
 
-void ReadAnswer() {
-  ReadTextLine();
+// Before play nothing can be lost yet: a close request there ends the program at once.
+constexpr CloseWhileTyping kBeforePlay = CloseWhileTyping::kEndsProgram;
+
+void ReadAnswer(CloseWhileTyping onClose) {
+  ReadTextLine(onClose);
   EraseInputCursor();
 }
 
@@ -58,7 +61,7 @@ void AskForArea() {
   gs.listTextY = 250;
   PromptIn(15, 310, 250, "Enter the number of the area to fish: ");
   gs.lakeFile = "  ";
-  ReadAnswer();
+  ReadAnswer(kBeforePlay);
 }
 
 // Takes the answer; true when it names a lake (listed, or the one of the restored game).
@@ -113,7 +116,7 @@ void AskSkillLevel() {
     // The band starts where the answer is typed, so a refused answer never stays behind.
     FillBox(kQuestionX + gfx::TextWidth(kQuestion), y + 53, gs.screenMaxX, y + 63, 0);
     PromptIn(15, kQuestionX, y + 53, kQuestion);
-    ReadAnswer();
+    ReadAnswer(kBeforePlay);
     gs.skillLevel = FirstCharOf(gs.inputText);
   } while (gs.skillLevel < '0' || gs.skillLevel > '2');
   gs.anchorNotHolding = gs.skillLevel == '2';
@@ -121,7 +124,7 @@ void AskSkillLevel() {
 
 void AskName() {
   Prompt(kQuestionX, gs.listTextY + 65, "Enter your name: ");
-  ReadAnswer();
+  ReadAnswer(kBeforePlay);
   gs.upperText = gs.inputText.str();  // its first 30 characters
   UpperCaseText();
   gs.playerName = gs.upperText.str();  // of which the first 25
@@ -129,7 +132,7 @@ void AskName() {
 
 void AskMouse() {
   Prompt(1, gs.screenMaxY - 10, "Would you like to use a mouse? <Y/N> ");
-  ReadAnswer();
+  ReadAnswer(kBeforePlay);
   gs.mouseAnswer = gs.inputText.str();
   gs.mouseInUse = UpperLetter(FirstCharOf(gs.mouseAnswer)) == 'Y';
 }
@@ -166,7 +169,7 @@ void ChangeLake() {
   ListLakes();  // a choice typed at its page pause is not taken here
   gs.listInWindow = false;
   PromptIn(12, 425, 285, "Enter the area number: ");
-  ReadAnswer();
+  ReadAnswer(CloseWhileTyping::kTypingGoesOn);
   gs.choiceText = gs.inputText.str();
   const int n = ListedChoice(gs.choiceText);
   // A lake that vanished or has no water since the list was made changes nothing either.

@@ -12,8 +12,10 @@
 #include "lake/map_window.h"
 #include "lake/weather.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
+#include "shell/quit.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
@@ -112,6 +114,13 @@ void HandleKey() {
   gs.lastKey = 0;
 }
 
+// The desktop's close asks "Are you sure you want to QUIT?" as the quit command does.
+void HandleCloseRequest() {
+  if (!program::TakeCloseRequest()) return;
+  QuitGame();
+  gs.lastKey = 0;
+}
+
 void HandleMouse() {
   FollowMouseWithPanelShape();
   if (gs.mouseButtons != gs.previousButtons) {
@@ -202,6 +211,7 @@ void MainLoop() {
     if (gs.mouseInUse) UpdateShapeFromPointer();
     if (gs.outboardRunning) CheckWaterInlet();
     if (kbd::KeyPressed()) HandleKey();
+    HandleCloseRequest();
     if (gs.mouseInUse) HandleMouse();
   }
 }

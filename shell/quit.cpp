@@ -23,9 +23,9 @@ void LeaveGraphics() {
 
 void QuitGame() {
   if (!gs.dayWeighedIn) {
-    gs.msgWaitKey = true;
-    ShowMessageLines({"Are you sure you want to QUIT? <Y/N>"});
-    if (gs.lastKey != 'Y' && gs.lastKey != 'y') return;
+    // Closing the window while this is asked means yes.
+    const char answer = AskQuestion({"Are you sure you want to QUIT? <Y/N>"}, 'Y');
+    if (answer != 'Y' && answer != 'y') return;
   }
   if (gs.outboardRunning) StartTune(kTuneStop, 1, 1);
   speaker::NoSound();

@@ -1,10 +1,12 @@
 // The MessageBox: up to eight lines in a framed box at the top left, over whatever is shown.
 #include "ui/message_box.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/pointer.h"
@@ -32,9 +34,10 @@ void ReadMouseAndShape() {
   gs.cursorShape = gs.mouseX < 115 ? kHandShape : kArrowShape;
 }
 
-// No option: a key, a mouse movement of more than 10 pixels, or 200 pauses of 200 ms.
+// No option: a key, a mouse movement of more than 10 pixels, 200 pauses of 200 ms, or a
+// close request.
 void WaitForAnything(int x0, int y0) {
-  for (int pass = 0; pass < 200 && !kbd::KeyPressed(); ++pass) {
+  for (int pass = 0; pass < 200 && !kbd::KeyPressed() && !program::CloseRequested(); ++pass) {
     if (gs.mouseInUse) {
       ReadMouseAndShape();
       if (std::abs(gs.mouseX - x0) > 10 || std::abs(gs.mouseY - y0) > 10) return;  // no flush
@@ -44,9 +47,22 @@ void WaitForAnything(int x0, int y0) {
   FlushKeys();  // the key that ended the wait is not a command
 }
 
-}  // namespace
+// A pause in short steps, so that a close request cuts it short; a run of steps lasts as
+// long as the one delay would.
+void PauseUnlessClosed(unsigned ms) {
+  constexpr unsigned kStepMs = 50;
+  for (unsigned waited = 0; waited < ms && !program::CloseRequested(); waited += kStepMs)
+    clk::Delay(std::min(kStepMs, ms - waited));
+}
 
-void MessageBoxWait() {
+// How a box that waits for a key meets a close request.
+struct CloseAtKey {
+  bool endsWait;  // false: a question, which only its answer ends
+  char answer;    // the key the close stands for when it ends the wait
+};
+constexpr CloseAtKey kCloseEndsBox{true, 0};
+
+void WaitInBox(CloseAtKey onClose) {
   clk::Delay(350);
   int x0 = 0, y0 = 0;
   if (gs.mouseInUse) {
@@ -57,12 +73,12 @@ void MessageBoxWait() {
   if (gs.msgWaitKey) {
     // Deliberately leaves msgWaitKeyOrClick as it was.
     gs.msgPauseLong = gs.msgPauseShort = gs.msgWaitKey = false;
-    gs.lastKey = ReadWholeKey();
+    gs.lastKey = onClose.endsWait ? ReadWholeKeyOrClose().value_or(onClose.answer) : ReadWholeKey();
   } else if (gs.msgWaitKeyOrClick) {
     gs.msgPauseLong = gs.msgPauseShort = gs.msgWaitKey = gs.msgWaitKeyOrClick = false;
     WaitKeyOrClick();
   } else if (gs.msgPauseShort || gs.msgPauseLong) {
-    clk::Delay(gs.msgPauseShort ? 3000 : 7000);
+    PauseUnlessClosed(gs.msgPauseShort ? 3000 : 7000);
     FlushKeys();
     gs.msgWaitKey = gs.msgPauseLong = gs.msgPauseShort = false;
   } else {
@@ -70,7 +86,15 @@ void MessageBoxWait() {
   }
 }
 
-void ShowMessage() {
+void FillLines(std::initializer_list<std::string_view> lines) {
+  int k = 1;
+  for (std::string_view text : lines) {
+    if (k > kLines) break;
+    gs.messageLines[k++] = text;
+  }
+}
+
+void ShowBox(CloseAtKey onClose) {
   const int width = BoxWidthInChars();
   const int lines = FilledLines();
   HidePointer();
@@ -83,19 +107,32 @@ void ShowMessage() {
     if (!gs.messageLines[k].empty())
       TextAt(20, 10 + 10 * k, gs.colourMessageText, gs.messageLines[k]);
   }
-  MessageBoxWait();
+  WaitInBox(onClose);
   RestoreArea(5, 5, gs.messageSave);
   ShowPointer();
   for (auto& line : gs.messageLines) line.clear();
 }
 
+}  // namespace
+
+void MessageBoxWait() {
+  WaitInBox(kCloseEndsBox);
+}
+
+void ShowMessage() {
+  ShowBox(kCloseEndsBox);
+}
+
 void ShowMessageLines(std::initializer_list<std::string_view> lines) {
-  int k = 1;
-  for (std::string_view text : lines) {
-    if (k > kLines) break;
-    gs.messageLines[k++] = text;
-  }
+  FillLines(lines);
   ShowMessage();
+}
+
+char AskQuestion(std::initializer_list<std::string_view> lines, char closeAnswer) {
+  FillLines(lines);
+  gs.msgWaitKey = true;
+  ShowBox({closeAnswer != kKeepAsking, closeAnswer});
+  return gs.lastKey;
 }
 
 void WaitKeyOrClick() {
@@ -108,11 +145,15 @@ void WaitKeyOrClick() {
       ReadMouseAndShape();
       if (gs.mouseButtons != gs.previousButtons) gs.previousButtons = gs.mouseButtons;
     }
-  } while (!kbd::KeyPressed() && gs.mouseButtons <= 0);
+  } while (!kbd::KeyPressed() && gs.mouseButtons <= 0 && !program::CloseRequested());
+  if (gs.mouseButtons <= 0 && !kbd::KeyPressed()) {
+    gs.lastKey = 0;  // a close request: neither a key nor a click
+    return;
+  }
   if (gs.mouseInUse && !kbd::KeyPressed()) {
     do {
       ReadMouse();  // until the button is released
-    } while (gs.mouseButtons == gs.previousButtons);
+    } while (gs.mouseButtons == gs.previousButtons && !program::CloseRequested());
   }
   if (kbd::KeyPressed()) gs.lastKey = ReadWholeKey();
 }
@@ -123,6 +164,11 @@ char ReadWholeKey() {
   // that has ended) from waiting for a second key.
   if (key == 0 && kbd::KeyPressed()) kbd::ReadKey();
   return key;
+}
+
+std::optional<char> ReadWholeKeyOrClose() {
+  if (!kbd::WaitForKeyOrClose()) return std::nullopt;
+  return ReadWholeKey();
 }
 
 void FlushKeys() {

@@ -1,6 +1,7 @@
 // Typed answers: a line read at the current text position with an underline cursor.
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "shell/game_state.h"
 #include "ui/message_box.h"
 
@@ -31,10 +32,11 @@ void AppendCharacter(char key) {
 
 }  // namespace
 
-void ReadTextLine() {
+void ReadTextLine(CloseWhileTyping onClose) {
   gs.inputText.clear();
   DrawInputCursor();
   for (;;) {
+    if (onClose == CloseWhileTyping::kEndsProgram && !kbd::WaitForKeyOrClose()) program::Exit(0);
     const char key = kbd::ReadKey();
     if (key == kbd::kEnter) return;
     if (key == kbd::kBackspace) {

@@ -21,4 +21,12 @@ void Exit(int code) {
   FlushAndExit(code);
 }
 
+// A terminal has no close button: closing it hangs the program up instead.
+bool CloseRequested() {
+  return false;
+}
+bool TakeCloseRequest() {
+  return false;
+}
+
 }  // namespace program

@@ -56,4 +56,12 @@ void Exit(int code) {
   FlushAndExit(code);
 }
 
+// A script's {CLOSE} is noted as for the game; the manual viewer does not ask for it.
+bool CloseRequested() {
+  return harness::Current().CloseRequested();
+}
+bool TakeCloseRequest() {
+  return harness::Current().TakeCloseRequest();
+}
+
 }  // namespace program

@@ -114,6 +114,7 @@ void Harness::TakeShot(const std::string& name) {
 
 void Harness::Deliver(const Event& e) {
   if (e.type == EventType::kKey) keys_.insert(keys_.end(), e.keys.begin(), e.keys.end());
+  if (e.type == EventType::kClose) closeRequested_ = true;
   if (e.type != EventType::kMouse) return;
   if (e.moves) {
     mouse_.x = e.x;
@@ -222,12 +223,32 @@ char Harness::ReadKey() {
   return 0;
 }
 
+bool Harness::WaitForKeyOrClose() {
+  while (!ended_) {
+    TryDeliver();
+    if (!keys_.empty() || closeRequested_) {
+      EndRunOfWaiting();
+      CheckWatchdog();
+      return !keys_.empty();
+    }
+    if (!ended_) WaitForSomething();
+  }
+  return true;
+}
+
+// A close request is no key: a discard leaves it.
 int Harness::DiscardKeys(char* last) {
   int count = static_cast<int>(keys_.size());
   if (count > 0 && last) *last = keys_.back();
   keys_.clear();
   EndRunOfWaiting();
   return count;
+}
+
+bool Harness::TakeCloseRequest() {
+  const bool pending = closeRequested_;
+  closeRequested_ = false;
+  return pending;
 }
 
 // ---- mouse

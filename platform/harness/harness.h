@@ -42,6 +42,7 @@ enum class EventType {
   kWait,   // the next event waits ms longer
   kShot,   // a shot called name, taken when the next event would be delivered
   kPace,   // the typing pace becomes ms
+  kClose,  // the desktop asks the program to close (program::CloseRequested)
 };
 
 struct Event {
@@ -126,6 +127,13 @@ class Harness {
   bool KeyPressed();            // a poll
   char ReadKey();               // a blocking read; 0 once the run has ended
   int DiscardKeys(char* last);  // not a wait for input; delivers nothing
+  // A blocking read that also ends on a pending close request; true (ReadKey then gives 0)
+  // once the run has ended.
+  bool WaitForKeyOrClose();
+
+  // The close request: set by a delivered {CLOSE}, kept apart from the keys.
+  bool CloseRequested() const { return closeRequested_; }
+  bool TakeCloseRequest();
 
   // Mouse.
   MouseState ReadMouse();  // a poll
@@ -172,6 +180,7 @@ class Harness {
   std::atomic<std::uint64_t> lastRealWait_{0};
 
   std::deque<char> keys_;
+  bool closeRequested_ = false;
   MouseState mouse_;
   bool mouseFresh_ = false;           // changed since the game last read it
   bool mouseReadSinceChange_ = true;  // the game has seen the last button change

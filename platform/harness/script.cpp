@@ -210,6 +210,10 @@ class Parser {
     }
     if (name == "WAIT" || name == "PACE") return Milliseconds(name, words, line, column);
     if (name == "SHOT") return Shot(words, line, column);
+    if (name == "CLOSE") {
+      if (Arguments(words, 0, name, line, column)) Add(EventType::kClose, line, column);
+      return;
+    }
     Fail("unknown name {" + words[0].text + "}", words[0].line, words[0].column);
   }
 

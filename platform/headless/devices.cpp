@@ -1,10 +1,11 @@
-// The keyboard, mouse and clock of the headless game: every poll, read and delay goes
-// through the harness, which paces the script in virtual time.
+// The keyboard, mouse, clock and close requests of the headless game: every poll, read and
+// delay goes through the harness, which paces the script in virtual time.
 #include "platform/clock.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/program.h"
 
 namespace kbd {
 
@@ -17,8 +18,23 @@ char ReadKey() {
 int DiscardKeys(char* last) {
   return harness::Current().DiscardKeys(last);
 }
+bool WaitForKeyOrClose() {
+  return harness::Current().WaitForKeyOrClose();
+}
 
 }  // namespace kbd
+
+// The script's {CLOSE} stands for the window's close button.
+namespace program {
+
+bool CloseRequested() {
+  return harness::Current().CloseRequested();
+}
+bool TakeCloseRequest() {
+  return harness::Current().TakeCloseRequest();
+}
+
+}  // namespace program
 
 namespace mouse {
 namespace {

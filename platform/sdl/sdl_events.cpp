@@ -19,17 +19,9 @@ constexpr std::size_t kBufferCodes = 64;       // the codes the keyboard buffer 
 constexpr std::uint64_t kPollBlockUs = 20000;  // how long an empty poll in a run may sleep
 constexpr int kDegreeSign = 248;               // the PC character set's degree sign
 
-struct PendingCode {
-  char code;
-  std::uint64_t serial;  // order of arrival
-};
-
 struct Keyboard {
-  std::deque<PendingCode> buffer;
-  std::uint64_t serial = 0;
+  std::deque<char> buffer;
   bool dropText = false;  // the key just pressed was translated; its text is not wanted
-  bool closeAsked = false;
-  std::uint64_t closeSerial = 0;  // the ALT-Q that the window's close button sent
   int emptyPolls = 0;
   std::uint64_t lastPumpUs = 0;  // when SDL last asked the window system for events
 };
@@ -53,13 +45,17 @@ void PushCodes(int code) {
   // together.
   if (gKeys.buffer.size() + needed > kBufferCodes) return;
   if (code >= kExtended) {
-    gKeys.buffer.push_back({0, ++gKeys.serial});
+    gKeys.buffer.push_back(0);
     code -= kExtended;
   }
-  gKeys.buffer.push_back({static_cast<char>(code), ++gKeys.serial});
+  gKeys.buffer.push_back(static_cast<char>(code));
 }
 
 void OnKeyDown(const SDL_Keysym& key) {
+  if (TakeDesktopKey(key)) {
+    gKeys.dropText = true;
+    return;
+  }
   const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
   if (enter && (key.mod & KMOD_ALT)) {
     ToggleFullScreen();
@@ -89,17 +85,6 @@ void OnText(const char* text) {
   }
 }
 
-// The first close asks the game to quit, as ALT-Q does; a second one, while that question
-// is still open, ends the program at once.
-void OnClose() {
-  if (gKeys.closeAsked) program::Exit(0);
-  gKeys.closeAsked = true;
-  // The request must get through even when the buffer is full.
-  gKeys.buffer.push_back({0, ++gKeys.serial});
-  gKeys.buffer.push_back({static_cast<char>(kbd::kAltQ), ++gKeys.serial});
-  gKeys.closeSerial = gKeys.serial;
-}
-
 void OnWindowEvent(const SDL_WindowEvent& e) {
   NoteWindowEvent(e);
   switch (e.event) {
@@ -109,18 +94,18 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       RequestRedraw();
       break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      GrabKeyboardWithFocus();
+      break;
     default:
       break;
   }
 }
 
 char PopCode() {
-  const PendingCode key = gKeys.buffer.front();
+  const char code = gKeys.buffer.front();
   gKeys.buffer.pop_front();
-  // A key typed after the close request answers the game's question: the next close asks
-  // again instead of ending the program.
-  if (gKeys.closeAsked && key.serial > gKeys.closeSerial) gKeys.closeAsked = false;
-  return key.code;
+  return code;
 }
 
 }  // namespace
@@ -128,7 +113,7 @@ char PopCode() {
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      OnClose();
+      NoteCloseRequest();
       break;
     case SDL_KEYDOWN:
       OnKeyDown(event.key.keysym);
@@ -218,13 +203,23 @@ char ReadKey() {
   return sdlfw::PopCode();
 }
 
+bool WaitForKeyOrClose() {
+  sdlfw::Service();
+  while (sdlfw::gKeys.buffer.empty() && !program::CloseRequested()) {
+    sdlfw::WaitUntil(UINT64_MAX);
+    sdlfw::TakeInput();
+  }
+  sdlfw::PollFoundSomething();
+  return !sdlfw::gKeys.buffer.empty();
+}
+
 int DiscardKeys(char* last) {
   // Takes in what was typed so far, but is no wait: no ticks, no presenting.
   SDL_Event event;
   while (SDL_PollEvent(&event)) sdlfw::HandleEvent(event);
   int count = 0;
   while (!sdlfw::gKeys.buffer.empty()) {
-    const char code = sdlfw::gKeys.buffer.front().code;
+    const char code = sdlfw::gKeys.buffer.front();
     sdlfw::gKeys.buffer.pop_front();
     if (last) *last = code;
     ++count;

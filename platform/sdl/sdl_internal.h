@@ -103,6 +103,15 @@ void WaitUntil(std::uint64_t deadlineUs);
 void EmptyPoll();
 void PollFoundSomething();
 
+// The desktop (sdl_desktop.cpp). The window's close button, or the window manager's close,
+// is noted as a close request (program.h), never as a key.
+void NoteCloseRequest();
+// The keyboard is grabbed while the window has the focus; called when it gains the focus.
+void GrabKeyboardWithFocus();
+// ALT+TAB gives the keyboard back to the desktop and minimises the window. True when the
+// key was that and is no key for the game.
+bool TakeDesktopKey(const SDL_Keysym& key);
+
 // Mouse.
 void HandleMouseEvent(const SDL_Event& event);
 void ForgetMouse();  // the window closed

@@ -181,7 +181,9 @@ bool KeyPressed() {
   return true;
 }
 
-char ReadKey() {
+// A page has no close request (closing the tab asks nothing: every file is kept already), so
+// this is the wait for a key.
+bool WaitForKeyOrClose() {
   webfw::Service();
   while (webfw::gKeys.buffer.empty()) {
     webfw::NoteQuiet();
@@ -189,6 +191,11 @@ char ReadKey() {
     webfw::Service();
   }
   webfw::FoundInput();
+  return true;
+}
+
+char ReadKey() {
+  WaitForKeyOrClose();
   const char code = webfw::gKeys.buffer.front();
   webfw::gKeys.buffer.pop_front();
   return code;

@@ -76,4 +76,12 @@ void Exit(int code) {
   std::abort();  // not reached: the halt never ends
 }
 
+// Closing the tab ends the page at once and asks nothing, so the game never sees a request.
+bool CloseRequested() {
+  return false;
+}
+bool TakeCloseRequest() {
+  return false;
+}
+
 }  // namespace program

@@ -113,6 +113,26 @@ TEST_F(Pacing, AKeyMeantForTheNextPromptArrivesAtIt) {
   EXPECT_EQ(PollForKey(), std::make_pair('b', std::uint64_t{400}));
 }
 
+// A close request is paced as a key is, and is kept apart from the keys: a flush leaves it,
+// a blocking read of a key does not end on it, and the wait for a key or a close does.
+TEST_F(Pacing, ACloseRequestArrivesAtThePaceApartFromTheKeys) {
+  Start("{CLOSE}ab");
+  EXPECT_FALSE(h->WaitForKeyOrClose());
+  EXPECT_EQ(h->NowMs(), 50u);
+  EXPECT_TRUE(h->CloseRequested());
+  EXPECT_EQ(h->DiscardKeys(nullptr), 0);
+  EXPECT_TRUE(h->CloseRequested());
+  EXPECT_FALSE(h->WaitForKeyOrClose());  // still pending: it ends the wait at once
+  EXPECT_EQ(h->NowMs(), 50u);
+  EXPECT_EQ(BlockForKey(), std::make_pair('a', std::uint64_t{100}));
+  EXPECT_TRUE(h->TakeCloseRequest());
+  EXPECT_FALSE(h->CloseRequested());
+  EXPECT_FALSE(h->TakeCloseRequest());
+  EXPECT_TRUE(h->WaitForKeyOrClose());
+  EXPECT_EQ(h->NowMs(), 150u);
+  EXPECT_EQ(h->ReadKey(), 'b');
+}
+
 struct TimingCase {
   const char* script;
   std::vector<std::uint64_t> keyTimes;

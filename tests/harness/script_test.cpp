@@ -39,6 +39,9 @@ std::string Describe(const std::vector<Event>& events) {
       case EventType::kShot:
         out += "s:" + e.name;
         break;
+      case EventType::kClose:
+        out += "close";
+        break;
     }
   }
   return out;
@@ -79,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"{CLICK 5 6}{RCLICK 7 8}{MCLICK 0 0}", kKeys, "m5,6b1 b0 m7,8b2 b0 m0,0b4 b0"},
         ParseCase{"{RPRESS 1 2}{MPRESS 3 4}", kKeys, "m1,2b2 m3,4b4"},
         ParseCase{"{WAIT 500}{SHOT a}{PACE 0}{SHOT lake-1_b.x}", kKeys, "w500 s:a p0 s:lake-1_b.x"},
+        ParseCase{"y{close}{CLOSE}", kKeys, "121 close close"},
         // A script file: comments and line ends vanish, blanks are typed.
         ParseCase{"a # the first key {NOT A KEY}\n b{HASH}\r\n", kFile, "97 32 32 98 35"},
         ParseCase{"# only a comment", kFile, ""},
@@ -117,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"{MOUSE 1}", kKeys, 1, 1, "takes two arguments"},
                     ErrorCase{"{RELEASE 1 2}", kKeys, 1, 1, "takes no arguments"},
                     ErrorCase{"{ENTER 3}", kKeys, 1, 1, "takes no arguments"},
+                    ErrorCase{"{CLOSE now}", kKeys, 1, 1, "takes no arguments"},
                     ErrorCase{"{WAIT}", kKeys, 1, 1, "takes one argument"},
                     ErrorCase{"x}", kKeys, 1, 2, "'}' without '{'"},
                     ErrorCase{"ab{ENTER", kKeys, 1, 3, "'{' without '}'"},

@@ -140,28 +140,34 @@ TEST_F(SdlBackend, DiscardKeysThrowsAwayWhatWasTyped) {
   EXPECT_EQ(last, 'n');
 }
 
-TEST_F(SdlBackend, ClosingTheWindowAsksTheGameToQuit) {
+// The window's close is noted apart from the keyboard: nothing is typed, a flush leaves it,
+// a second close while it is pending is the same request, and only taking it clears it.
+TEST_F(SdlBackend, ClosingTheWindowIsACloseRequestAndNoKey) {
+  program::TakeCloseRequest();
+  PushKey(SDLK_x, 0);
+  PushText("x");
   PushQuit();
-  EXPECT_EQ(ReadAllKeys(), (Codes{0, kbd::kAltQ}));
-  // The player answers the question; the next close asks again.
-  PushKey(SDLK_n, 0);
-  PushText("n");
-  EXPECT_EQ(ReadAllKeys(), Codes{'n'});
+  EXPECT_EQ(ReadAllKeys(), Codes{'x'});
+  EXPECT_TRUE(program::CloseRequested());
   PushQuit();
-  EXPECT_EQ(ReadAllKeys(), (Codes{0, kbd::kAltQ}));
+  EXPECT_EQ(kbd::DiscardKeys(nullptr), 0);
+  EXPECT_TRUE(program::CloseRequested());
+  EXPECT_TRUE(program::TakeCloseRequest());
+  EXPECT_FALSE(program::CloseRequested());
+  EXPECT_FALSE(program::TakeCloseRequest());
 }
 
-TEST_F(SdlBackend, ASecondCloseEndsTheProgramAtOnce) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the audio thread runs
-  EXPECT_EXIT(
-      {
-        PushQuit();
-        kbd::KeyPressed();
-        PushQuit();
-        kbd::KeyPressed();
-        std::exit(3);  // not reached
-      },
-      ::testing::ExitedWithCode(0), "");
+TEST_F(SdlBackend, TheWaitForAKeyOrACloseEndsOnEither) {
+  program::TakeCloseRequest();
+  PushQuit();
+  EXPECT_FALSE(kbd::WaitForKeyOrClose());
+  EXPECT_FALSE(kbd::KeyPressed());
+  program::TakeCloseRequest();
+  PushKey(SDLK_y, 0);
+  PushText("y");
+  EXPECT_TRUE(kbd::WaitForKeyOrClose());
+  EXPECT_EQ(kbd::ReadKey(), 'y');
+  EXPECT_FALSE(program::CloseRequested());
 }
 
 }  // namespace

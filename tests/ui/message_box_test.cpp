@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "tests/ui/scripted_screen.h"
 
 namespace {
@@ -110,6 +111,50 @@ INSTANTIATE_TEST_SUITE_P(Waits, MessageBoxPauses,
                                            TimedWait{"long", false, true, 7350, 7360},
                                            TimedWait{"none", false, false, 40350, 40600}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With a close request pending a box that only tells something goes after its first 350 ms,
+// whatever its option, and takes no key; a question still waits for its answer, unless it
+// says what a close answers. The request stays pending.
+TEST_F(MessageBoxTest, APendingCloseEndsEveryBoxButAQuestion) {
+  struct Case {
+    const char* name;
+    bool GameState::*option;  // a box with this option; none: the default wait
+    bool question;            // a question instead, which a close answers with closeAnswer
+    char closeAnswer;
+  };
+  const Case cases[] = {
+      {"wait for a key", &GameState::msgWaitKey, false, 0},
+      {"a key or a click", &GameState::msgWaitKeyOrClick, false, 0},
+      {"3 seconds", &GameState::msgPauseShort, false, 0},
+      {"7 seconds", &GameState::msgPauseLong, false, 0},
+      {"no option", nullptr, false, 0},
+      {"a question", nullptr, true, kKeepAsking},
+      {"a question a close answers", nullptr, true, 'Y'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("{CLOSE}{WAIT 9950}n");
+    EXPECT_FALSE(kbd::WaitForKeyOrClose());  // the request is pending from now on
+    const auto start = Now();
+    if (c.question) {
+      AskQuestion({"Y/N?"}, c.closeAnswer);
+    } else {
+      if (c.option) gs.*c.option = true;
+      ShowMessageLines({"m"});
+    }
+    const auto shown = Now() - start;
+    const bool waitsForTheKey = c.question && c.closeAnswer == kKeepAsking;
+    if (waitsForTheKey) {
+      EXPECT_GE(shown, 9950u);
+      EXPECT_EQ(gs.lastKey, 'n');
+    } else {
+      EXPECT_GE(shown, 350u);
+      EXPECT_LE(shown, 360u);
+      EXPECT_EQ(gs.lastKey, c.closeAnswer);
+    }
+    EXPECT_TRUE(program::CloseRequested());
+  }
+}
 
 TEST_F(MessageBoxTest, KeyEndsTheDefaultWaitAndIsThrownAway) {
   Start("{WAIT 1000}k");

@@ -1,4 +1,5 @@
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/message_box.h"
 
@@ -31,6 +32,24 @@ TEST_F(ReadTextLineTest, KeepsWhatWasTyped) {
       {"a{F1}{ESC}{ENTER}", std::string("a\0;\x1b", 4)},  // no filter: both codes, ESC
   };
   for (const Typed& c : cases) EXPECT_EQ(Read(c.script), c.text) << c.script;
+}
+
+// Nothing of a close request is typed: the line goes on, and the request stays for the
+// command loop. Before play a close ends the program instead.
+TEST_F(ReadTextLineTest, ACloseRequestIsNeverTyped) {
+  EXPECT_EQ(Read("ab{CLOSE}c{CLOSE}{ENTER}"), "abc");
+  EXPECT_TRUE(program::CloseRequested());
+}
+
+TEST_F(ReadTextLineTest, BeforePlayACloseRequestEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Start("ab{CLOSE}c{ENTER}");
+        ReadTextLine(CloseWhileTyping::kEndsProgram);
+        std::exit(3);  // not reached
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ReadTextLineTest, BackspaceOnAnEmptyLineLeavesTheScreenAlone) {

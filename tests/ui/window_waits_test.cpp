@@ -1,7 +1,13 @@
+// What ends the wait of each window that waits for the player, opened through its real
+// code.
+//
 // One key press is one answer. An extended key comes as 0 and then its scan code; a window
 // that takes "a key" and leaves the scan code behind hands it to the main loop, which runs
-// it as a letter command (the Down arrow's 80 is P, the paddle). Every window that closes
-// on a key or answers a question is opened here and answered with extended keys.
+// it as a letter command (the Down arrow's 80 is P, the paddle).
+//
+// A close request from the desktop is no key. A window that only shows something ends on
+// it without taking a key; a question keeps waiting for its answer. Either way the request
+// stays for the command loop, which asks whether to quit.
 #include <string>
 #include <vector>
 
@@ -16,6 +22,8 @@
 #include "lake/contour.h"
 #include "lake/weather.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
+#include "shell/boss.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
@@ -26,10 +34,18 @@
 
 namespace {
 
+// What a close request does to a window.
+enum class OnClose {
+  kEnds,   // the window only shows something: it ends, and takes no key
+  kWaits,  // it asks: it waits for its answer
+  kQuits,  // the quit question: a close is its yes, which ends the program (end-to-end cases)
+};
+
 struct Window {
   const char* name;
   void (*open)();
-  // Keys after the extended key, for a window the extended key does not close.
+  OnClose onClose;
+  // Keys after the answers, for a window they do not close.
   const char* thenType = "";
   // How many times the window asks before it closes (the plaque has two pages).
   int answers = 1;
@@ -46,35 +62,40 @@ const Window kWindows[] = {
      [] {
        SetCell(gs.boatColumn, gs.boatRow, 'k');  // a boat dock
        CheckHazards();
-     }},
-    {"a suggestion (a key or a click)", [] { ShowBadLuckHint(); }},
+     },
+     OnClose::kEnds},
+    {"a suggestion (a key or a click)", [] { ShowBadLuckHint(); }, OnClose::kEnds},
     {"the half-hour warning (a key, a movement or time)",
      [] {
        gs.clockHours = 0;
        gs.clockMinutes = 31;
        gs.elapsedSeconds = 21600 - 31 * 60;
        ChargeAndShowTime(1);
-     }},
-    {"a key or a click (the tackle box without a rod)", [] { ShowTackleBox(); }},
-    {"the weather report", [] { ShowWeatherReport(); }},
-    {"the contour map", [] { ShowContourMap(); }},
+     },
+     OnClose::kEnds},
+    {"a key or a click (the tackle box without a rod)", [] { ShowTackleBox(); }, OnClose::kEnds},
+    {"the weather report", [] { ShowWeatherReport(); }, OnClose::kEnds},
+    {"the contour map", [] { ShowContourMap(); }, OnClose::kEnds},
     {"the end of the day's question",
      [] {
        gs.elapsedSeconds = 21600 - 1;
        ChargeAndShowTime(1);
-     }},
-    {"the quit question", [] { QuitGame(); }},
+     },
+     OnClose::kWaits},
+    {"the quit question", [] { QuitGame(); }, OnClose::kQuits},
     {"the weigh-in question",
      [] {
        gs.weighInColumn = gs.boatColumn;
        gs.weighInRow = gs.boatRow;
        WeighIn();
-     }},
-    {"the honor rolls' plaque", [] { ShowHonorRolls(); }, "", 2},
-    {"the live-well view", [] { ShowLiveWell(); }, "{ESC}"},
-    {"the day's results", [] { ShowDayResults(); }},
-    {"the status screen", [] { ShowEquipmentStatus(); }},
-    {"the surroundings report", [] { ShowSurroundings(); }},
+     },
+     OnClose::kWaits},
+    {"the honor rolls' plaque", [] { ShowHonorRolls(); }, OnClose::kWaits, "", 2},
+    {"the live-well view", [] { ShowLiveWell(); }, OnClose::kWaits, "{ESC}"},
+    {"the day's results", [] { ShowDayResults(); }, OnClose::kWaits},
+    {"the status screen", [] { ShowEquipmentStatus(); }, OnClose::kEnds},
+    {"the surroundings report", [] { ShowSurroundings(); }, OnClose::kEnds},
+    {"the boss screen", [] { ShowBossScreen(); }, OnClose::kEnds},
 };
 
 struct Key {
@@ -87,9 +108,9 @@ const Key kKeys[] = {{"{UP}", kbd::kUp},
                      {"{RIGHT}", kbd::kRight},
                      {"{F1}", kbd::kF1}};
 
-class OneKeyOneAnswer : public GameTest {
+class WindowWaits : public GameTest {
  protected:
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(EnterGame("keys")); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(EnterGame("waits")); }
 
   // Open water with the boat on it, a day under way, full honor rolls.
   static void StartDay() {
@@ -116,6 +137,19 @@ class OneKeyOneAnswer : public GameTest {
     SetRandomSeed(1);
   }
 
+  // Opens the window with the script typed; false (a failure) when it did not close.
+  bool OpensAndCloses(const Window& window, const std::string& script) {
+    EXPECT_NO_FATAL_FAILURE(InstallScript(script));
+    StartDay();
+    try {
+      window.open();
+    } catch (const ScriptUsedUp&) {
+      ADD_FAILURE() << "the window did not close";
+      return false;
+    }
+    return true;
+  }
+
   // The codes still waiting once the window has closed, each with what the main loop would
   // make of it as a key of its own.
   static std::vector<std::string> LeftBehind() {
@@ -132,7 +166,7 @@ class OneKeyOneAnswer : public GameTest {
 
 // The main loop runs a command only for a key it reads: a window that took its key whole
 // leaves nothing for it. The arrows' scan codes read as H, K, M and P, F1's as ';'.
-TEST_F(OneKeyOneAnswer, AnExtendedKeyLeavesNothingForTheMainLoop) {
+TEST_F(WindowWaits, AnExtendedKeyLeavesNothingForTheMainLoop) {
   for (const Window& window : kWindows) {
     for (const Key& key : kKeys) {
       SCOPED_TRACE(std::string(window.name) + " answered with " + key.typed);
@@ -140,18 +174,35 @@ TEST_F(OneKeyOneAnswer, AnExtendedKeyLeavesNothingForTheMainLoop) {
       for (int i = 0; i < window.answers; ++i) script += key.typed;
       // A key typed long after the window: it must stay for the main loop.
       script += std::string(window.thenType) + "{WAIT 5000}z";
-      ASSERT_NO_FATAL_FAILURE(InstallScript(script));
-      StartDay();
-      try {
-        window.open();
-      } catch (const ScriptUsedUp&) {
-        ADD_FAILURE() << "the window did not close";
-        continue;
-      }
+      if (!OpensAndCloses(window, script)) continue;
       EXPECT_EQ(LeftBehind(), std::vector<std::string>{});
       EXPECT_EQ(gs.lastKey, 0) << "the scan code is no answer key";
       EXPECT_EQ(kbd::ReadKey(), 'z') << "the key typed later is still to come";
     }
+  }
+}
+
+// A window that only shows something ends on the close before any key is typed; one that
+// asks takes its answer after the close. Neither takes the close itself: the command loop
+// finds it still pending and asks whether to quit.
+TEST_F(WindowWaits, ACloseRequestEndsWhatOnlyShowsAndLeavesQuestionsWaiting) {
+  for (const Window& window : kWindows) {
+    if (window.onClose == OnClose::kQuits) continue;
+    SCOPED_TRACE(window.name);
+    const bool waits = window.onClose == OnClose::kWaits;
+    std::string script = "{CLOSE}";
+    if (waits) {
+      for (int i = 0; i < window.answers; ++i) script += "x";
+      script += window.thenType;
+    }
+    script += "{WAIT 5000}z";
+    if (!OpensAndCloses(window, script)) continue;
+    EXPECT_TRUE(program::CloseRequested()) << "the close is left for the command loop";
+    if (!waits) {
+      EXPECT_EQ(gs.lastKey, 0) << "a close is no answer key";
+    }
+    EXPECT_EQ(kbd::ReadKey(), 'z') << (waits ? "the answer was not taken after the close"
+                                             : "the window waited past the close");
   }
 }
 
