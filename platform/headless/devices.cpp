@@ -2,7 +2,6 @@
 // through the harness, which paces the script in virtual time.
 #include "platform/clock.h"
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 
@@ -23,7 +22,7 @@ int DiscardKeys(char* last) {
 namespace mouse {
 namespace {
 bool Present() {
-  return headless::SessionOptions().mouse;
+  return harness::SessionOptions().mouse;
 }
 }  // namespace
 
@@ -62,10 +61,10 @@ std::uint64_t MonotonicMs() {
   return harness::Current().NowMs();
 }
 Date Today() {
-  return headless::SessionOptions().date;
+  return harness::SessionOptions().date;
 }
 std::uint32_t SeedValue() {
-  return harness::Current().SeedValue(headless::SessionOptions().seed);
+  return harness::Current().SeedValue(harness::SessionOptions().seed);
 }
 
 }  // namespace clk
