@@ -1,6 +1,5 @@
-// The keyboard, mouse and clock of the headless game: every poll, read and delay goes
-// through the harness, which paces the script in virtual time.
-#include "platform/clock.h"
+// The keyboard and mouse of the headless game: every poll and read goes through the
+// harness, which paces the script in virtual time (the clock is the harness's own).
 #include "platform/harness/harness.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -51,20 +50,3 @@ void SetRange(int x1, int x2, int y1, int y2) {
 }
 
 }  // namespace mouse
-
-namespace clk {
-
-void Delay(unsigned ms) {
-  harness::Current().Delay(ms);
-}
-std::uint64_t MonotonicMs() {
-  return harness::Current().NowMs();
-}
-Date Today() {
-  return harness::SessionOptions().date;
-}
-std::uint32_t SeedValue() {
-  return harness::Current().SeedValue(harness::SessionOptions().seed);
-}
-
-}  // namespace clk
