@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console_headless/session.h"
+#include "platform/core/fatal_signals.h"
 #include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 
@@ -48,6 +49,10 @@ void WriteTextLine(std::string_view line) {
 void Exit(int code) {
   RunExitHandlers();
   FlushAndExit(code);
+}
+
+void CatchFatalSignals() {
+  backend::CatchFatalSignals("fwdoc", nullptr);
 }
 
 }  // namespace program

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/fatal_signals.h"
 #include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
@@ -70,6 +71,11 @@ void Exit(int code) {
   harness::CloseLogs();
   if (headless::End().atExit) headless::End().atExit(code);
   FlushAndExit(code);
+}
+
+// Nothing of the machine is held: the line is all there is to do.
+void CatchFatalSignals() {
+  backend::CatchFatalSignals("Finwater", nullptr);
 }
 
 }  // namespace program

@@ -39,6 +39,8 @@ KeyOutcome TranslateKey(SDL_Keycode sym, Uint16 mod);
 void HoldStderr();
 void StopHoldingStderr(bool keep);
 void WriteHeldStderr();
+// Inside a signal handler: standard error back where it was, if it is being held.
+void GiveBackStderrInHandler();
 
 // Events and waiting.
 void HandleEvent(const SDL_Event& event);
