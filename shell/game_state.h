@@ -486,5 +486,17 @@ struct GameState {
   bool disqualified = false;  // a citation has barred the day's weigh-in
 };
 
+// The record's size where the game is built (a 64-bit libstdc++, Emscripten's libc++). A
+// field added, taken away or changed needs its place in VisitGameStateFields
+// (game_state_image.h), which the save image and the restore go by, and a numeric one its
+// row in state_ranges.cpp; then set the new size here. The record's test
+// (tests/shell/game_state_test.cpp) checks that the walk covers every byte, so a field that
+// fits where padding was, and leaves the size alone, is caught there.
+#if defined(__EMSCRIPTEN__)
+static_assert(sizeof(GameState) == 41520, "a field changed: see VisitGameStateFields");
+#elif defined(__GLIBCXX__) && __SIZEOF_POINTER__ == 8
+static_assert(sizeof(GameState) == 48816, "a field changed: see VisitGameStateFields");
+#endif
+
 // The one game state of the run.
 extern GameState gs;
