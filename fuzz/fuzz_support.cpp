@@ -1,6 +1,6 @@
-// The fuzz targets' stand-in for the headless program: the same devices (the harness types
-// a script in virtual time), but an end of the program comes back to the target as an
-// exception instead of ending the fuzzing process, and text-screen lines go nowhere.
+// The fuzz targets' game on the headless backend: the harness types a script in virtual
+// time, an end of the program comes back to the target as an exception instead of ending
+// the fuzzing process, and text-screen lines go nowhere.
 #include "fuzz/fuzz_support.h"
 
 #include <stdlib.h>
@@ -10,21 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
-#include "platform/core/backend.h"
-#include "platform/core/program_common.h"
 #include "platform/graphics.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
-#include "platform/program.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
 namespace {
-
-harness::Options gOptions;
-std::unique_ptr<harness::Harness> gHarness;
 
 void EnterScratchDirectory() {
   static std::filesystem::path dir;
@@ -49,16 +42,9 @@ void EnterScratchDirectory() {
   }
 }
 
-// Every input starts from a freshly opened kit, so no drawing state carries over.
-void OpenGraphics() {
-  static bool hooked = false;
-  if (!hooked) backend::SetDisplayHooks({});
-  hooked = true;
-  if (gfx::GraphActive()) gfx::CloseGraph();
-  gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
-}
-
-void TypeKeys(std::string_view keys) {
+// A game of its own for every input: keys to type, and the program's end turned back into
+// a return to the target.
+void StartGame(std::string_view keys) {
   auto parsed = harness::ParseScript(keys, harness::ScriptForm::kKeys);
   if (parsed.error) {
     std::fprintf(stderr, "fuzz: bad key script: %s\n", parsed.error->message.c_str());
@@ -69,45 +55,30 @@ void TypeKeys(std::string_view keys) {
   actions.endRun = [](int) { throw fuzz::InputEnded{}; };
   actions.warn = [](const std::string&) {};
   actions.realMs = [] { return std::uint64_t{0}; };  // no real-time watchdog while fuzzing
-  backend::ResetTicks(0);
-  auto next = std::make_unique<harness::Harness>(std::move(parsed.events), actions);
-  harness::Install(next.get());
-  gHarness = std::move(next);
+  headless::ProgramEnd end;
+  end.writeTextLines = false;
+  end.atExit = [](int code) { throw fuzz::ProgramExit{code}; };
+  headless::StartGame({}, std::move(parsed.events), std::move(actions), std::move(end));
+}
+
+// Every input starts from a freshly opened kit, so no drawing state carries over.
+void OpenGraphics() {
+  if (gfx::GraphActive()) gfx::CloseGraph();
+  gfx::InitGraph(gfx::kEga, gfx::kEgaHiMode);
 }
 
 }  // namespace
-
-namespace headless {
-const harness::Options& SessionOptions() {
-  return gOptions;
-}
-}  // namespace headless
-
-namespace program {
-
-int Init(int, char**) {
-  return -1;
-}
-
-void WriteTextLine(std::string_view) {}
-
-void Exit(int code) {
-  RunExitHandlers();
-  throw fuzz::ProgramExit{code};
-}
-
-}  // namespace program
 
 namespace fuzz {
 
 void BeginInput(std::string_view keys) {
   EnterScratchDirectory();
+  StartGame(keys);
   OpenGraphics();
   gs = GameState{};
   gs.screenMaxX = gfx::kWidth - 1;
   gs.screenMaxY = gfx::kHeight - 1;
   SetRandomSeed(1234);
-  TypeKeys(keys);
 }
 
 void PutFile(const std::string& name, std::string_view bytes) {

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   if (const int code = program::Init(argc, argv); code >= 0) return code;
+  program::CatchFatalSignals();
   if (!console::Init()) {
     program::WriteTextLine("fwdoc: needs a text terminal of at least 80 x 25 characters");
     program::Exit(1);

@@ -30,4 +30,11 @@ void AtExit(void (*handler)());
 bool CloseRequested();    // a request is pending; not a wait for input
 bool TakeCloseRequest();  // as CloseRequested, and a pending request is taken: the next is new
 
+// From this call on, a fatal signal (a fault, or an interrupt, termination or hang-up sent
+// from outside) ends the program without the handlers registered with AtExit, which are
+// not safe inside a signal handler: the backend puts back only what would be left broken
+// (a terminal's modes), writes a short line on standard error and lets the signal end the
+// program as it would have without it.
+void CatchFatalSignals();
+
 }  // namespace program

@@ -6,5 +6,6 @@ constexpr int kInternalErrorExitCode = 3;
 
 // Remembers the timer-tick handler found at start-up, for ExitHandler to put back.
 void SaveTickHandlerFound();
-// ExitHandler on every end: the platform's exit, an uncaught exception, a fatal signal.
+// ExitHandler on every end: the platform's exit and an uncaught exception; a fatal signal
+// is left to the platform.
 void InstallExitHandler();

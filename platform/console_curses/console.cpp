@@ -5,11 +5,11 @@
 #include <ncurses.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <deque>
 
 #include "platform/console_curses/key_translation.h"
+#include "platform/console_curses/terminal_restore.h"
 #include "platform/console_headless/text_screen.h"
 
 namespace {
@@ -70,13 +70,6 @@ bool FetchKey(int timeoutMs) {
   return true;
 }
 
-// A program ended from outside still gives the terminal back before it goes.
-void EndOnSignal(int signalNumber) {
-  endwin();
-  std::signal(signalNumber, SIG_DFL);
-  std::raise(signalNumber);
-}
-
 }  // namespace
 
 namespace console {
@@ -84,8 +77,14 @@ namespace console {
 bool Init() {
   if (gTerminal != nullptr) return true;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  // A fatal signal gives the terminal back as it was found (program::CatchFatalSignals).
+  console_curses::KeepTerminalModes();
   gTerminal = newterm(nullptr, stdout, stdin);
-  if (gTerminal == nullptr) return false;
+  if (gTerminal == nullptr) {
+    console_curses::TerminalGivenBack();
+    return false;
+  }
+  console_curses::KeepLeavingStrings();
   if (LINES < TextScreen::kHeight || COLS < TextScreen::kWidth) {
     Shutdown();
     return false;
@@ -96,13 +95,13 @@ bool Init() {
   keypad(stdscr, TRUE);
   set_escdelay(25);
   InitColourPairs();
-  for (int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) std::signal(signalNumber, EndOnSignal);
   Paint();
   return true;
 }
 
 void Shutdown() {
   if (gTerminal == nullptr) return;
+  console_curses::TerminalGivenBack();
   endwin();
   delscreen(gTerminal);
   gTerminal = nullptr;

@@ -2,6 +2,8 @@
 #include "platform/program.h"
 
 #include "platform/console.h"
+#include "platform/console_curses/terminal_restore.h"
+#include "platform/core/fatal_signals.h"
 #include "platform/core/program_common.h"
 
 namespace program {
@@ -27,6 +29,10 @@ bool CloseRequested() {
 }
 bool TakeCloseRequest() {
   return false;
+}
+
+void CatchFatalSignals() {
+  backend::CatchFatalSignals("fwdoc", console_curses::RestoreTerminalInHandler);
 }
 
 }  // namespace program

@@ -1,20 +1,21 @@
 // fwdoc-headless: the manual viewer's program life under the harness.
 #include "platform/program.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/console_headless/session.h"
+#include "platform/core/fatal_signals.h"
 #include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 
 namespace {
 
-harness::Options gOptions;
-
 bool WriteShot(const std::string& name) {
-  const std::string text = harness::ShotPath(gOptions, name, ".txt");
+  const harness::Options& options = harness::SessionOptions();
+  const std::string text = harness::ShotPath(options, name, ".txt");
   if (text.empty()) return true;  // no --shots DIR: shots are not kept
-  return console_headless::WriteShot(text, harness::ShotPath(gOptions, name, ".attr.txt"));
+  return console_headless::WriteShot(text, harness::ShotPath(options, name, ".attr.txt"));
 }
 
 harness::Actions ConsoleActions() {
@@ -26,24 +27,18 @@ harness::Actions ConsoleActions() {
 
 }  // namespace
 
-namespace console_headless {
-const harness::Options& SessionOptions() {
-  return gOptions;
-}
-}  // namespace console_headless
-
 namespace program {
 
 int Init(int argc, char** argv) {
-  gOptions.program = "fwdoc-headless";
-  int code = harness::ParseOptions(argc, argv, harness::kConsoleOptions, &gOptions);
+  harness::Options options;
+  options.program = "fwdoc-headless";
+  int code = harness::ParseOptions(argc, argv, harness::kConsoleOptions, &options);
   if (code >= 0) return code;
   std::vector<harness::Event> events;
-  code = harness::LoadScript(gOptions, &events);
+  code = harness::LoadScript(options, &events);
   if (code >= 0) return code;
-  // Never destroyed: the watchdog thread may look at it until the very end of the process.
-  harness::Install(new harness::Harness(std::move(events), ConsoleActions()));
-  harness::StartRealTimeWatchdog(gOptions.program);
+  harness::StartSession(std::move(options), std::move(events), ConsoleActions());
+  harness::StartRealTimeWatchdog(harness::SessionOptions().program);
   return -1;
 }
 
@@ -62,6 +57,10 @@ bool CloseRequested() {
 }
 bool TakeCloseRequest() {
   return harness::Current().TakeCloseRequest();
+}
+
+void CatchFatalSignals() {
+  backend::CatchFatalSignals("fwdoc", nullptr);
 }
 
 }  // namespace program

@@ -1,15 +1,13 @@
-// The headless console's one session: its options and the screen the script's shots show.
+// The headless console's screen, which the script's shots show.
 #pragma once
 
 #include <string>
 
 #include "platform/console_headless/text_screen.h"
-#include "platform/harness/harness.h"
 
 namespace console_headless {
 
 console::TextScreen& Screen();
-const harness::Options& SessionOptions();
 
 // DIR/name.txt: the 25 rows as they show, without trailing blanks; and DIR/name.attr.txt:
 // the attribute of every cell as two hex digits, so that colours can be checked too.

@@ -243,6 +243,19 @@ int LoadScript(const Options& options, std::vector<Event>* events);
 std::string ShotPath(const Options& options, const std::string& name, std::string_view ext);
 
 // ---------------------------------------------------------------------------------------
+// The session
+
+// Starts the one session of a headless program: the virtual clock back at 0, a harness of
+// its own for `script` installed, and `options` kept for the devices (the mouse, the date,
+// the seed). A session started again replaces the one before (the fuzz targets start one
+// for every input), so only a program that starts one session may start the real-time
+// watchdog.
+void StartSession(Options options, std::vector<Event> script, Actions actions);
+// The options of the session; the defaults until one starts (a unit test installs a
+// harness of its own and keeps them).
+const Options& SessionOptions();
+
+// ---------------------------------------------------------------------------------------
 // Logs
 
 // Opens --text-log and --sound-log and hooks them to the graphics kit's text observer and

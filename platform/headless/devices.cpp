@@ -1,8 +1,6 @@
-// The keyboard, mouse, clock and close requests of the headless game: every poll, read and
-// delay goes through the harness, which paces the script in virtual time.
-#include "platform/clock.h"
+// The keyboard, mouse and close requests of the headless game: every poll and read goes
+// through the harness, which paces the script in virtual time (the clock is the harness's own).
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/program.h"
@@ -39,7 +37,7 @@ bool TakeCloseRequest() {
 namespace mouse {
 namespace {
 bool Present() {
-  return headless::SessionOptions().mouse;
+  return harness::SessionOptions().mouse;
 }
 }  // namespace
 
@@ -68,20 +66,3 @@ void SetRange(int x1, int x2, int y1, int y2) {
 }
 
 }  // namespace mouse
-
-namespace clk {
-
-void Delay(unsigned ms) {
-  harness::Current().Delay(ms);
-}
-std::uint64_t MonotonicMs() {
-  return harness::Current().NowMs();
-}
-Date Today() {
-  return headless::SessionOptions().date;
-}
-std::uint32_t SeedValue() {
-  return harness::Current().SeedValue(headless::SessionOptions().seed);
-}
-
-}  // namespace clk

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/backend.h"
+#include "platform/core/fatal_signals.h"
 #include "platform/core/png.h"
 #include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
@@ -13,22 +13,24 @@
 
 namespace {
 
-harness::Options gOptions;
+const std::string& ProgramName() {
+  return harness::SessionOptions().program;
+}
 
 bool WriteShot(const std::string& name) {
-  std::string path = harness::ShotPath(gOptions, name, ".png");
+  std::string path = harness::ShotPath(harness::SessionOptions(), name, ".png");
   if (path.empty()) {
     // The final shot is only wanted with --shots; a scripted one is worth a note.
     static bool noted = name == "final";
     if (!noted)
       std::fprintf(stderr, "%s: no --shots DIR given: shots are not written\n",
-                   gOptions.program.c_str());
+                   ProgramName().c_str());
     noted = true;
     return true;
   }
   std::string error;
   if (backend::WriteVisualPagePng(path, &error)) return true;
-  std::fprintf(stderr, "%s: cannot write %s: %s\n", gOptions.program.c_str(), path.c_str(),
+  std::fprintf(stderr, "%s: cannot write %s: %s\n", ProgramName().c_str(), path.c_str(),
                error.c_str());
   return false;
 }
@@ -38,45 +40,43 @@ harness::Actions GameActions() {
   actions.shot = WriteShot;
   actions.endRun = [](int code) { program::Exit(code); };
   actions.warn = [](const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", gOptions.program.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), text.c_str());
   };
   return actions;
 }
 
 }  // namespace
 
-namespace headless {
-const harness::Options& SessionOptions() {
-  return gOptions;
-}
-}  // namespace headless
-
 namespace program {
 
 int Init(int argc, char** argv) {
-  int code = harness::ParseOptions(argc, argv, harness::kGameOptions, &gOptions);
+  harness::Options options;
+  int code = harness::ParseOptions(argc, argv, harness::kGameOptions, &options);
   if (code >= 0) return code;
   std::vector<harness::Event> events;
-  code = harness::LoadScript(gOptions, &events);
+  code = harness::LoadScript(options, &events);
   if (code >= 0) return code;
-  backend::ResetTicks(0);
-  // Never destroyed: the watchdog thread may look at it until the very end of the process.
-  harness::Install(new harness::Harness(std::move(events), GameActions()));
-  code = harness::OpenLogs(gOptions);
+  headless::StartGame(std::move(options), std::move(events), GameActions());
+  code = harness::OpenLogs(harness::SessionOptions());
   if (code >= 0) return code;
-  headless::HookNoDisplay();
-  harness::StartRealTimeWatchdog(gOptions.program);
+  harness::StartRealTimeWatchdog(ProgramName());
   return -1;
 }
 
 void WriteTextLine(std::string_view line) {
-  WriteStdoutLine(line);
+  if (headless::End().writeTextLines) WriteStdoutLine(line);
 }
 
 void Exit(int code) {
   RunExitHandlers();
   harness::CloseLogs();
+  if (headless::End().atExit) headless::End().atExit(code);
   FlushAndExit(code);
+}
+
+// Nothing of the machine is held: the line is all there is to do.
+void CatchFatalSignals() {
+  backend::CatchFatalSignals("Finwater", nullptr);
 }
 
 }  // namespace program

@@ -5,6 +5,7 @@
 // everything the game says, for whoever wants to know why.
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -13,7 +14,7 @@
 namespace sdlfw {
 namespace {
 
-int gSavedStderr = -1;
+std::atomic<int> gSavedStderr{-1};  // read by a signal handler
 std::FILE* gHolder = nullptr;
 std::string gHeld;
 
@@ -47,6 +48,11 @@ void StopHoldingStderr(bool keep) {
   }
   std::fclose(gHolder);
   gHolder = nullptr;
+}
+
+void GiveBackStderrInHandler() {
+  const int saved = gSavedStderr.load();
+  if (saved >= 0) ::dup2(saved, STDERR_FILENO);
 }
 
 void WriteHeldStderr() {

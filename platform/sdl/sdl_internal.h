@@ -87,6 +87,8 @@ void TakeScreenshot();
 void HoldStderr();
 void StopHoldingStderr(bool keep);
 void WriteHeldStderr();
+// Inside a signal handler: standard error back where it was, if it is being held.
+void GiveBackStderrInHandler();
 
 // Events and waiting.
 void HandleEvent(const SDL_Event& event);

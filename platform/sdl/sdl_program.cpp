@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/core/backend.h"
+#include "platform/core/fatal_signals.h"
 #include "platform/core/program_common.h"
 #include "platform/graphics.h"
 #include "platform/program.h"
@@ -40,5 +41,11 @@ void Exit(int code) {
   SDL_Quit();
   sdlfw::WriteHeldStderr();
   FlushAndExit(code);
+}
+
+// The window, the audio and the display connection go with the process; only a standard
+// error held back while the display is looked for must be put back for the line.
+void CatchFatalSignals() {
+  backend::CatchFatalSignals("Finwater", sdlfw::GiveBackStderrInHandler);
 }
 }  // namespace program

@@ -76,6 +76,9 @@ void Exit(int code) {
   std::abort();  // not reached: the halt never ends
 }
 
+// A page gets no signals: a fault in the game ends in the page's fatal message instead.
+void CatchFatalSignals() {}
+
 // Closing the tab ends the page at once and asks nothing, so the game never sees a request.
 bool CloseRequested() {
   return false;

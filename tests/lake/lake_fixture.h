@@ -14,13 +14,9 @@
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "tests/common/drawn_text.h"
 #include "tests/common/game_fixture.h"
 #include "ui/draw.h"
-
-struct DrawnText {
-  int x, y, colour;
-  std::string text;
-};
 
 class LakeTest : public GameTest {
  protected:
@@ -40,9 +36,10 @@ class LakeTest : public GameTest {
       return true;
     }));
     texts.clear();
-    gfx::SetTextObserver([this](std::string_view, int x, int y, int colour, std::string_view text) {
-      texts.push_back({x, y, colour, std::string(text)});
-    });
+    gfx::SetTextObserver(
+        [this](std::string_view font, int x, int y, int colour, std::string_view text) {
+          texts.push_back({std::string(font), x, y, colour, std::string(text)});
+        });
   }
 
   std::uint64_t Now() const { return harness_->NowMs(); }

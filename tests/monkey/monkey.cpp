@@ -13,13 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/core/backend.h"
-#include "platform/core/program_common.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
 #include "platform/program.h"
@@ -32,9 +30,6 @@
 #include "tests/monkey/state_checks.h"
 
 namespace {
-
-harness::Options gOptions;
-std::unique_ptr<harness::Harness> gHarness;
 
 struct Progress {
   std::uint32_t seed = 0;
@@ -179,7 +174,7 @@ void Summary(int code) {
   std::fflush(stdout);
 }
 
-void InstallHarness(const std::string& script) {
+void StartGame(const std::string& script, harness::Options options) {
   auto parsed = harness::ParseScript(script, harness::ScriptForm::kKeys);
   if (parsed.error) {
     std::fprintf(stderr, "monkey: %s\n",
@@ -193,35 +188,14 @@ void InstallHarness(const std::string& script) {
   };
   actions.endRun = [](int code) { program::Exit(code); };
   actions.warn = [](const std::string&) {};  // dropped clicks of a run without a mouse
-  backend::ResetTicks(0);
-  gHarness = std::make_unique<harness::Harness>(std::move(parsed.events), actions);
-  harness::Install(gHarness.get());
-  headless::HookNoDisplay();
+  headless::ProgramEnd end;
+  end.writeTextLines = false;
+  end.atExit = Summary;
+  headless::StartGame(std::move(options), std::move(parsed.events), std::move(actions),
+                      std::move(end));
 }
 
 }  // namespace
-
-namespace headless {
-const harness::Options& SessionOptions() {
-  return gOptions;
-}
-}  // namespace headless
-
-namespace program {
-
-int Init(int, char**) {
-  return -1;
-}
-
-void WriteTextLine(std::string_view) {}
-
-void Exit(int code) {
-  RunExitHandlers();
-  Summary(code);
-  std::exit(code);
-}
-
-}  // namespace program
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -234,9 +208,10 @@ int main(int argc, char** argv) {
   // mouse question answered N and Y.
   const bool mousePresent = (gRun.seed / 12) % 2 == 1;
   const bool mouseAnswer = (gRun.seed / 24) % 2 == 1;
-  gOptions.seed = gRun.seed;
-  gOptions.mouse = mousePresent;
-  InstallHarness(Script(gRun.seed, count, mousePresent, mouseAnswer));
+  harness::Options options;
+  options.seed = gRun.seed;
+  options.mouse = mousePresent;
+  StartGame(Script(gRun.seed, count, mousePresent, mouseAnswer), std::move(options));
   SetCommandObserver(CheckBetweenCommands);
   StartUp();
 }

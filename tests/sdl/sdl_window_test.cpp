@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/clock.h"
@@ -196,6 +197,20 @@ TEST_F(SdlBackend, NoWindowIsAGraphicsInitialisationFailure) {
         std::exit(result == gfx::kGrNotDetected && !gfx::GraphActive() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A signal while standard error is held back (the display being looked for) still gets its
+// line out where the player sees it.
+TEST_F(SdlBackend, AFatalSignalWhileStderrIsHeldWritesItsLineOnStderr) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the audio thread runs
+  EXPECT_EXIT(
+      {
+        program::CatchFatalSignals();
+        sdlfw::HoldStderr();
+        std::raise(SIGTERM);
+      },
+      ::testing::KilledBySignal(SIGTERM),
+      "^Finwater stopped on signal SIGTERM \\(terminated\\)\n$");
 }
 
 }  // namespace

@@ -14,12 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/harness/harness.h"
 #include "shell/game_state.h"
-
-struct DrawnText {
-  std::string font;
-  int x, y, colour;
-  std::string text;
-};
+#include "tests/common/drawn_text.h"
 
 class ScriptedScreen : public ::testing::Test {
  protected:

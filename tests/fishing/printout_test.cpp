@@ -2,7 +2,7 @@
 #include "fishing/weigh_in.h"
 #include "platform/printer.h"
 #include "shell/random.h"
-#include "tests/weighin/weighin_fixture.h"
+#include "tests/fishing/weighin_fixture.h"
 
 namespace {
 

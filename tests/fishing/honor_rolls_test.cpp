@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "tests/weighin/weighin_fixture.h"
+#include "tests/fishing/weighin_fixture.h"
 #include "ui/tunes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/keyboard.h"
 #include "shell/random.h"
-#include "tests/weighin/weighin_fixture.h"
+#include "tests/fishing/weighin_fixture.h"
 #include "ui/format.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "boat/movement.h"
 #include "fishing/weigh_in.h"
 #include "platform/graphics.h"
-#include "tests/hazards/hazard_fixture.h"
+#include "tests/boat/hazard_fixture.h"
 
 namespace {
 

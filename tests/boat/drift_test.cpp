@@ -1,7 +1,7 @@
 #include "boat/drift.h"
 
 #include "platform/graphics.h"
-#include "tests/hazards/hazard_fixture.h"
+#include "tests/boat/hazard_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "tests/hazards/hazard_fixture.h"
+#include "tests/boat/hazard_fixture.h"
 
 namespace {
 

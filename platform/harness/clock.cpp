@@ -1,7 +1,7 @@
-// The clock of fwdoc-headless: the harness's virtual time.
+// The clock of the headless programs: the harness's virtual time, and the session's date
+// and seed.
 #include "platform/clock.h"
 
-#include "platform/console_headless/session.h"
 #include "platform/harness/harness.h"
 
 namespace clk {
@@ -13,10 +13,10 @@ std::uint64_t MonotonicMs() {
   return harness::Current().NowMs();
 }
 Date Today() {
-  return console_headless::SessionOptions().date;
+  return harness::SessionOptions().date;
 }
 std::uint32_t SeedValue() {
-  return harness::Current().SeedValue(console_headless::SessionOptions().seed);
+  return harness::Current().SeedValue(harness::SessionOptions().seed);
 }
 
 }  // namespace clk

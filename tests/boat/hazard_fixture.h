@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
 #include "shell/random.h"
 #include "tests/boat/boat_fixture.h"
 
@@ -42,6 +41,6 @@ struct MouseAttached {
   MouseAttached() { Options().mouse = true; }
   ~MouseAttached() { Options().mouse = false; }
   static harness::Options& Options() {
-    return const_cast<harness::Options&>(headless::SessionOptions());
+    return const_cast<harness::Options&>(harness::SessionOptions());
   }
 };

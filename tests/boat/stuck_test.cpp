@@ -1,6 +1,6 @@
 #include "boat/drift.h"
 #include "boat/movement.h"
-#include "tests/hazards/hazard_fixture.h"
+#include "tests/boat/hazard_fixture.h"
 
 namespace {
 

@@ -1,0 +1,38 @@
+// The headless game's session: its harness, its display and its end.
+#include "platform/headless/session.h"
+
+#include <utility>
+
+#include "platform/core/backend.h"
+#include "platform/graphics.h"
+
+namespace headless {
+namespace {
+
+ProgramEnd& Kept() {
+  static ProgramEnd end;
+  return end;
+}
+
+void HookNoDisplay() {
+  backend::DisplayHooks hooks;
+  hooks.detect = [] { return static_cast<int>(gfx::kVga); };
+  hooks.open = [] { return static_cast<int>(gfx::kGrOk); };
+  hooks.close = [] {};
+  backend::SetDisplayHooks(std::move(hooks));
+}
+
+}  // namespace
+
+void StartGame(harness::Options options, std::vector<harness::Event> script,
+               harness::Actions actions, ProgramEnd end) {
+  harness::StartSession(std::move(options), std::move(script), std::move(actions));
+  HookNoDisplay();
+  Kept() = std::move(end);
+}
+
+const ProgramEnd& End() {
+  return Kept();
+}
+
+}  // namespace headless
