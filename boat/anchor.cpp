@@ -2,10 +2,10 @@
 // angler who forgets either.
 #include "boat/anchor.h"
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/panel.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/message_box.h"
 #include "ui/tunes.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
@@ -15,7 +16,6 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "lake/lake_file.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

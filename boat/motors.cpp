@@ -5,13 +5,13 @@
 
 #include <array>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/panel.h"
 #include "fishing/live_well.h"
 #include "help/lcd.h"
 #include "lake/lake_file.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
 #include "fishing/fight.h"
@@ -14,7 +15,6 @@
 #include "platform/speaker.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
-#include "shell/random.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
 #include "ui/format.h"

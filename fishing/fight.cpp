@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
 #include "fishing/honor_rolls.h"
@@ -14,7 +15,6 @@
 #include "lake/map_window.h"
 #include "platform/clock.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
 #include "ui/format.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "fishing/lure_cell.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
 #include "ui/format.h"

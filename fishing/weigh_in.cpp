@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "boat/anchor.h"
 #include "fishing/honor_rolls.h"
 #include "fishing/live_well.h"
 #include "fishing/printing.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/format.h"
 #include "ui/message_box.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
 #include "help/glossary.h"
 #include "help/help_window.h"
 #include "help/surroundings.h"
@@ -14,7 +15,6 @@
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/quit.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"

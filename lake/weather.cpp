@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/format.h"
 #include "ui/message_box.h"

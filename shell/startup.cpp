@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/random.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
 #include "boat/panel.h"
@@ -19,7 +20,6 @@
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
 #include "shell/quit.h"
-#include "shell/random.h"
 #include "ui/format.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/random.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tests/ui/scripted_screen.h"
 
 class BoatFixture : public ScriptedScreen {

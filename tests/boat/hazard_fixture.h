@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "base/random.h"
 #include "platform/harness/harness.h"
-#include "shell/random.h"
 #include "tests/boat/boat_fixture.h"
 
 class HazardFixture : public BoatFixture {

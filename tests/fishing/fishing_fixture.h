@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tests/common/game_fixture.h"
 
 // A case whose script runs out (ScriptUsedUp) has asked for more input than it expected.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/random.h"
 #include "platform/keyboard.h"
-#include "shell/random.h"
 #include "tests/fishing/weighin_fixture.h"
 #include "ui/format.h"
 

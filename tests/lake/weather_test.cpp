@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "shell/random.h"
+#include "base/random.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/draw.h"
 

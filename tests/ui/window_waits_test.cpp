@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/equipment_status.h"
 #include "boat/hazards.h"
@@ -27,7 +28,6 @@
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
-#include "shell/random.h"
 #include "tackle/tackle_box.h"
 #include "tests/common/game_fixture.h"
 #include "ui/message_box.h"
