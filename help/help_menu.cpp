@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/fatal_file_error.h"
 #include "base/random.h"
 #include "help/glossary.h"
 #include "help/help_window.h"
@@ -14,7 +15,6 @@
 #include "platform/keyboard.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
-#include "shell/quit.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fatal_file_error.h"
 #include "help/help_menu.h"
 #include "help/help_window.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 

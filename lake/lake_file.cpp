@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal_file_error.h"
 #include "lake/map_chars.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "base/fatal_file_error.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
 #include "shell/exit_hooks.h"
