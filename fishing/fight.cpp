@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.h"
 #include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
@@ -17,7 +18,6 @@
 #include "shell/game_state.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"

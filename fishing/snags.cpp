@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.h"
 #include "base/random.h"
 #include "boat/day_clock.h"
 #include "fishing/lure_cell.h"
 #include "shell/game_state.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/tunes.h"
 

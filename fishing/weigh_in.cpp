@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "base/random.h"
 #include "boat/anchor.h"
 #include "fishing/honor_rolls.h"
@@ -12,7 +13,6 @@
 #include "fishing/printing.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 

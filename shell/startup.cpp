@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "base/random.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
@@ -20,7 +21,6 @@
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
 #include "shell/quit.h"
-#include "ui/format.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"
 

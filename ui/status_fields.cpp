@@ -1,8 +1,8 @@
 // The four number fields of the status bar and the keyboard cast cross.
+#include "base/format.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 
 namespace {
 

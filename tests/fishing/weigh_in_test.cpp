@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/random.h"
 #include "platform/keyboard.h"
 #include "tests/fishing/weighin_fixture.h"
-#include "ui/format.h"
 
 namespace {
 

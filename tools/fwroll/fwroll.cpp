@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "fishing/honor_rolls.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
-#include "ui/format.h"
 
 namespace {
 
