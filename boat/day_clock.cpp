@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/upper_case.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
 #include "ui/draw.h"
@@ -38,10 +39,6 @@ void SetClock(int hours) {
   gs.clockHours = static_cast<std::int16_t>(hours);
   gs.clockMinutes = 0;
   gs.clockSeconds = 0;
-}
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // The day ran out: the catch is lost, and the player may quit or fish on the same lake. The

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/random.h"
+#include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
@@ -21,10 +22,6 @@
 #include "ui/pointer.h"
 
 namespace {
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // The direction key of each heading 'a'..'h', and the key of the way back.
 constexpr char kHeadingKeys[] = "WEDCXZAQ";

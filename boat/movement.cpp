@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/upper_case.h"
 #include "boat/anchor.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
@@ -47,10 +48,6 @@ const Compass& CompassOf(char heading) {
 
 char Opposite(char heading) {
   return static_cast<char>('a' + (heading - 'a' + 4) % 8);
-}
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // The heading a direction letter stands for; 0 for none.

@@ -1,6 +1,7 @@
 // Cast mode: the second command loop, with the cast cursor on the lake view.
 #include "fishing/cast_mode.h"
 
+#include "base/upper_case.h"
 #include "boat/anchor.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
@@ -96,7 +97,7 @@ void RefuseLakeChange() {
 void WeighInFromCastMode() {
   WeighIn();
   if (!gs.dayWeighedIn) return;
-  if (UpperCaseKey(AskQuestion({"Would you like to fish again? "})) != 'Y') QuitGame();
+  if (UpperCase(AskQuestion({"Would you like to fish again? "})) != 'Y') QuitGame();
   const char answer = gs.lastKey;
   // The cross goes with the day it stood on: the map is drawn anew below, but a cross over
   // the panel or the status bar would stay.
@@ -217,7 +218,7 @@ void HandleCastKey() {
   const char key = kbd::ReadKey();
   if (key != 0) {
     gs.lastKey = key;
-    DispatchCastKey(UpperCaseKey(key));
+    DispatchCastKey(UpperCase(key));
     return;
   }
   const int scan = static_cast<unsigned char>(kbd::ReadKey());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/upper_case.h"
 #include "fuzz/fuzz_support.h"
 #include "help/help_menu.h"
 #include "help/help_window.h"
@@ -25,10 +26,8 @@ void RenderEveryPage() {
     gs.glossaryTerm = "";
     RenderPage(kPageWidth, kPageLeft, kPageGap);
     // A term of the page's own first letters marks some of its words.
-    std::string term = gs.pageLines[1].str().substr(0, static_cast<std::size_t>(record % 4 + 1));
-    for (char& ch : term)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    gs.glossaryTerm = term;
+    gs.glossaryTerm =
+        UpperCase(gs.pageLines[1].str().substr(0, static_cast<std::size_t>(record % 4 + 1)));
     RenderPage(kPageWidth, kPageLeft, kPageGap);
   }
   CloseTopicFile();

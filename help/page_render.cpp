@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/upper_case.h"
 #include "help/help_menu.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
@@ -29,19 +30,11 @@ std::string WithoutMarks(std::string_view word) {
   return shown;
 }
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& ch : upper) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return upper;
-}
-
 // Words containing the last glossary search text are drawn in red.
 int InkOf(const std::string& word) {
   const std::string& term = gs.glossaryTerm;
   if (term.empty()) return kPlainInk;
-  const std::string cut = Upper(word).substr(0, kSearchedChars);
+  const std::string cut = UpperCase(word).substr(0, kSearchedChars);
   return cut.find(term) != std::string::npos ? kFoundInk : kPlainInk;
 }
 

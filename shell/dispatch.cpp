@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/upper_case.h"
 #include "boat/anchor.h"
 #include "boat/equipment_status.h"
 #include "boat/motors.h"
@@ -44,10 +45,6 @@ const std::array<Hotspot, 27> kCommandHotspots = {{
 }};
 
 namespace {
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // After a weigh-in the player may fish another day; any answer but Y ends the game.
 void WeighInThenFishAgain() {
@@ -185,10 +182,6 @@ constexpr ScanCommand kHotspotCommands[] = {
 };
 
 }  // namespace
-
-char UpperCaseKey(char key) {
-  return UpperCase(key);
-}
 
 const KeyCommand* FindKeyCommand(char key) {
   for (const KeyCommand& command : kKeyCommands) {

@@ -17,6 +17,3 @@ const KeyCommand* FindKeyCommand(char key);
 const ScanCommand* FindScanCommand(int scan);
 // The command of hotspot 1..27; nullptr outside.
 const ScanCommand* FindHotspotCommand(int hotspot);
-
-// The main loop upper-cases plain keys before dispatching them: letters a..z only.
-char UpperCaseKey(char key);

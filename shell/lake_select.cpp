@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "base/upper_case.h"
 #include "fishing/honor_rolls.h"
 #include "lake/lake_file.h"
 #include "platform/clock.h"
@@ -43,10 +44,6 @@ char FirstCharOf(std::string_view text) {
   return text.empty() ? '\0' : text.front();
 }
 
-char UpperLetter(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
 // The catalogue entry a choice names: its number 1..50 with a file behind it, else 0.
 int ListedChoice(std::string_view choice) {
   int n = 0;
@@ -67,7 +64,7 @@ void AskForArea() {
 // Takes the answer; true when it names a lake (listed, or the one of the restored game).
 bool TakeAnswer() {
   gs.choiceText = gs.inputText.str();
-  if (UpperLetter(FirstCharOf(gs.choiceText)) == 'R') {
+  if (UpperCase(FirstCharOf(gs.choiceText)) == 'R') {
     gs.restoredGame = false;
     if (!files::Exists(kSaveFileName)) {
       ShowMessageLines({"Cannot find a saved game file.....", "press any key....."});
@@ -134,7 +131,7 @@ void AskMouse() {
   Prompt(1, gs.screenMaxY - 10, "Would you like to use a mouse? <Y/N> ");
   ReadAnswer(kBeforePlay);
   gs.mouseAnswer = gs.inputText.str();
-  gs.mouseInUse = UpperLetter(FirstCharOf(gs.mouseAnswer)) == 'Y';
+  gs.mouseInUse = UpperCase(FirstCharOf(gs.mouseAnswer)) == 'Y';
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // key or click for the rest of the program's life.
 #include "shell/main_loop.h"
 
+#include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
@@ -103,7 +104,7 @@ void HandleKey() {
   const char key = kbd::ReadKey();
   gs.lastKey = key;
   if (key != 0) {
-    DispatchKey(UpperCaseKey(key));
+    DispatchKey(UpperCase(key));
     return;
   }
   const int scan = static_cast<unsigned char>(kbd::ReadKey());

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/upper_case.h"
 #include "platform/core/backend.h"
 #include "platform/keyboard.h"
 #include "shell/main_loop.h"
@@ -31,7 +32,7 @@ TEST(DispatchTables, PlainKeysActTheSameInEitherCase) {
       {'{', nullptr},
   };
   for (const Bound& k : keys) {
-    const KeyCommand* command = FindKeyCommand(UpperCaseKey(k.typed));
+    const KeyCommand* command = FindKeyCommand(UpperCase(k.typed));
     if (k.command == nullptr) {
       EXPECT_EQ(command, nullptr) << k.typed;
     } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/equipment_status.h"
 #include "boat/hazards.h"
@@ -156,7 +157,7 @@ class WindowWaits : public GameTest {
     std::vector<std::string> left;
     while (kbd::KeyPressed()) {
       const char code = kbd::ReadKey();
-      const KeyCommand* command = FindKeyCommand(UpperCaseKey(code));
+      const KeyCommand* command = FindKeyCommand(UpperCase(code));
       left.push_back("code " + std::to_string(static_cast<unsigned char>(code)) + " runs " +
                      (command != nullptr ? command->name : "a beep"));
     }
