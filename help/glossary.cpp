@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/upper_case.h"
 #include "help/help_menu.h"
 #include "help/help_window.h"
 #include "platform/graphics.h"
@@ -17,9 +18,9 @@ namespace {
 constexpr std::string_view kGlossaryFile = "gloss.ran";
 constexpr std::size_t kSearchedChars = 30;
 
+// The record keeps the last text upper-cased here (and saves it with the game).
 std::string SearchedPart(const std::string& line) {
-  gs.upperText = line.substr(0, kSearchedChars);
-  UpperCaseText();
+  gs.upperText = UpperCase(line.substr(0, kSearchedChars));
   return gs.upperText;
 }
 

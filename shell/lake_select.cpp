@@ -122,9 +122,8 @@ void AskSkillLevel() {
 void AskName() {
   Prompt(kQuestionX, gs.listTextY + 65, "Enter your name: ");
   ReadAnswer(kBeforePlay);
-  gs.upperText = gs.inputText.str();  // its first 30 characters
-  UpperCaseText();
-  gs.playerName = gs.upperText.str();  // of which the first 25
+  gs.upperText = UpperCase(gs.inputText.str());  // its first 30 characters, saved too
+  gs.playerName = gs.upperText.str();            // of which the first 25
 }
 
 void AskMouse() {

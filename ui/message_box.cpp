@@ -176,11 +176,3 @@ void FlushKeys() {
   kbd::DiscardKeys(&last);
   gs.flushedKey = last;
 }
-
-void UpperCaseText() {
-  std::string text = gs.upperText;
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  gs.upperText = text;
-}

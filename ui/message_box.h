@@ -51,5 +51,3 @@ char ReadWholeKey();
 std::optional<char> ReadWholeKeyOrClose();
 // Reads and throws away all waiting keys; the last goes to gs.flushedKey.
 void FlushKeys();
-// Upper-cases gs.upperText in place (letters a..z only).
-void UpperCaseText();

@@ -47,6 +47,7 @@ TEST_F(LakeSelection, RefusedAnswersAskAgainUntilALakeAndThePlayerAreSet) {
   EXPECT_FALSE(gs.restoredGame);
   EXPECT_EQ(gs.skillLevel, '1');
   EXPECT_FALSE(gs.anchorNotHolding);
+  EXPECT_EQ(gs.upperText, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");  // saved with the game
   EXPECT_EQ(gs.playerName, "ABCDEFGHIJKLMNOPQRSTUVWXY");
   EXPECT_TRUE(gs.mouseInUse);
   EXPECT_EQ(gs.lakeFile, "a.map");

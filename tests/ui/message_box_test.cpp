@@ -181,10 +181,4 @@ TEST_F(MessageBoxTest, FlushKeysRemembersTheLastKeyThrownAway) {
   EXPECT_EQ(kbd::ReadKey(), 'd');  // typed later: not swallowed
 }
 
-TEST(UpperCaseText, ChangesOnlyLettersAToZ) {
-  gs.upperText = "joe bass-99 \x81z";
-  UpperCaseText();
-  EXPECT_EQ(gs.upperText.str(), "JOE BASS-99 \x81Z");
-}
-
 }  // namespace
