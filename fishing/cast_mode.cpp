@@ -8,6 +8,7 @@
 #include "boat/equipment_status.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
+#include "boat/panel.h"
 #include "fishing/casting.h"
 #include "fishing/fight.h"
 #include "fishing/honor_rolls.h"

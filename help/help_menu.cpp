@@ -14,7 +14,6 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

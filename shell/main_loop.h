@@ -1,14 +1,6 @@
 // The main loop, the day start and the tables that turn keys and clicks into commands.
 #pragma once
 
-#include <array>
-
-struct Hotspot {
-  int x1, x2, y1, y2;
-};
-// The 27 command rectangles of the command panel, numbered 1..27 (element 0 is number 1).
-extern const std::array<Hotspot, 27> kCommandHotspots;
-
 void DayStart();
 void ResumeRestored();
 [[noreturn]] void MainLoop();

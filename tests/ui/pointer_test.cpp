@@ -1,5 +1,6 @@
 #include "ui/pointer.h"
 
+#include "boat/panel.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/message_box.h"
 
