@@ -11,6 +11,7 @@
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

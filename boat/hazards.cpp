@@ -12,9 +12,9 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "help/lcd.h"
 #include "lake/map_window.h"
 #include "shell/game_state.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

@@ -30,9 +30,9 @@
 #include "shell/save_game.h"
 #include "tackle/rod_box.h"
 #include "tackle/tackle_box.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {

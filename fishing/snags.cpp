@@ -11,8 +11,8 @@
 #include "fishing/lure_cell.h"
 #include "shell/game_state.h"
 #include "tackle/catalogue.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {

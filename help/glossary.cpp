@@ -12,6 +12,8 @@
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/pixel_fonts.h"
+#include "ui/text_input.h"
 
 namespace {
 

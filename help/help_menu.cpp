@@ -16,7 +16,9 @@
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/pixel_fonts.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

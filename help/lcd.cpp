@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
+#include "ui/pixel_fonts.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"
 

@@ -9,6 +9,7 @@
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/text_input.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "lake/map_window.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

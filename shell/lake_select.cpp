@@ -16,6 +16,7 @@
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/text_input.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "shell/game_state.h"
 #include "shell/quit.h"
 #include "tackle/catalogue.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {

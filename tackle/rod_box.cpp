@@ -9,6 +9,7 @@
 #include "tackle/catalogue.h"
 #include "tackle/list_loop.h"
 #include "ui/draw.h"
+#include "ui/pixel_fonts.h"
 #include "ui/pointer.h"
 
 namespace {

@@ -27,15 +27,6 @@ void ShowMessageLines(std::initializer_list<std::string_view> lines);
 constexpr char kKeepAsking = 0;
 char AskQuestion(std::initializer_list<std::string_view> lines, char closeAnswer = kKeepAsking);
 
-// What a close request does while a line is typed: nothing is typed of it, and the typing
-// goes on; or, at the questions before play, where nothing can be lost yet, the program
-// ends at once.
-enum class CloseWhileTyping { kTypingGoesOn, kEndsProgram };
-// Reads a line typed at the current text position into gs.inputText; returns on ENTER with
-// the input cursor still drawn.
-void ReadTextLine(CloseWhileTyping onClose = CloseWhileTyping::kTypingGoesOn);
-void DrawInputCursor();
-void EraseInputCursor();
 // Returns after a key (in gs.lastKey, read by ReadWholeKey), a mouse button pressed and
 // changed again, or a close request (gs.lastKey 0).
 void WaitKeyOrClick();

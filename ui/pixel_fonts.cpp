@@ -1,11 +1,12 @@
 // The program's own pixel fonts: a 5 x 5 font for small print and a 10 x 14 segment-style
 // digit font for the status bar. Only set pixels are drawn; the background stays.
+#include "ui/pixel_fonts.h"
+
 #include <array>
 #include <cstdint>
 
 #include "base/upper_case.h"
 #include "platform/graphics.h"
-#include "ui/draw.h"
 
 namespace {
 

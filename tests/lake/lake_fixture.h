@@ -16,7 +16,6 @@
 #include "shell/game_state.h"
 #include "tests/common/drawn_text.h"
 #include "tests/common/game_fixture.h"
-#include "ui/draw.h"
 
 class LakeTest : public GameTest {
  protected:

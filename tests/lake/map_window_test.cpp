@@ -3,6 +3,7 @@
 
 #include "lake/lake_file.h"
 #include "tests/lake/lake_fixture.h"
+#include "ui/draw.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/draw.h"
+#include "ui/status_fields.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "lake/lake_file.h"
 #include "platform/files.h"
 #include "tests/lake/lake_fixture.h"
+#include "ui/draw.h"
 
 namespace {
 

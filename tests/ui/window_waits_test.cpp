@@ -31,7 +31,6 @@
 #include "shell/quit.h"
 #include "tackle/tackle_box.h"
 #include "tests/common/game_fixture.h"
-#include "ui/message_box.h"
 
 namespace {
 
