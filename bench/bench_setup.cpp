@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/random.h"
+#include "lake/boat_start.h"
 #include "lake/depths.h"
 #include "lake/fish.h"
 #include "lake/lake_file.h"

@@ -6,6 +6,7 @@
 #include "help/help_window.h"
 #include "help/lcd.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 

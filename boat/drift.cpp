@@ -14,6 +14,7 @@
 #include "lake/lake_file.h"
 #include "lake/map_chars.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"

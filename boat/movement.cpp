@@ -13,6 +13,7 @@
 #include "boat/motors.h"
 #include "help/lcd.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "shell/game_state.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

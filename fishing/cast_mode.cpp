@@ -19,6 +19,7 @@
 #include "help/lcd.h"
 #include "lake/contour.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "lake/weather.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"

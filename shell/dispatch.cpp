@@ -19,6 +19,7 @@
 #include "lake/contour.h"
 #include "lake/depths.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "lake/weather.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

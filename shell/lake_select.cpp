@@ -8,6 +8,7 @@
 #include "base/upper_case.h"
 #include "fishing/honor_rolls.h"
 #include "lake/lake_file.h"
+#include "lake/lake_list.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/graphics.h"

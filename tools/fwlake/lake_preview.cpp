@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "boat/movement.h"
+#include "lake/boat_start.h"
 #include "lake/contour.h"
 #include "lake/depths.h"
 #include "lake/lake_file.h"
