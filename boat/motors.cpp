@@ -8,7 +8,7 @@
 #include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/panel.h"
-#include "fishing/live_well.h"
+#include "fishing/aerator.h"
 #include "help/lcd.h"
 #include "lake/lake_file.h"
 #include "shell/game_state.h"

@@ -1,4 +1,6 @@
 // Reading the two honor rolls at start-up, and the weight an entry stands for.
+#include "fishing/honor_load.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "base/upper_case.h"
-#include "fishing/honor_rolls.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"

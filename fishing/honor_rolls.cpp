@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "fishing/honor_load.h"
 #include "fishing/printing.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -9,6 +9,7 @@
 #include "boat/motors.h"
 #include "boat/movement.h"
 #include "boat/panel.h"
+#include "fishing/aerator.h"
 #include "fishing/cast_mode.h"
 #include "fishing/fight.h"
 #include "fishing/honor_rolls.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/upper_case.h"
-#include "fishing/honor_rolls.h"
+#include "fishing/honor_load.h"
 #include "lake/lake_file.h"
 #include "lake/lake_list.h"
 #include "platform/clock.h"

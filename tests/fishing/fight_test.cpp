@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "fishing/honor_rolls.h"
+#include "fishing/honor_load.h"
 #include "tests/fishing/fishing_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // What the day results and the honor rolls send to the printer, byte for byte.
 #include "base/random.h"
+#include "fishing/honor_rolls.h"
 #include "fishing/weigh_in.h"
 #include "platform/printer.h"
 #include "tests/fishing/weighin_fixture.h"

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/random.h"
+#include "fishing/honor_load.h"
 #include "platform/keyboard.h"
 #include "tests/fishing/weighin_fixture.h"
 

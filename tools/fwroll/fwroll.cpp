@@ -15,7 +15,7 @@
 
 #include "base/format.h"
 #include "base/upper_case.h"
-#include "fishing/honor_rolls.h"
+#include "fishing/honor_load.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
 
