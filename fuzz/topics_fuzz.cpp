@@ -9,7 +9,8 @@
 #include "base/upper_case.h"
 #include "fuzz/fuzz_support.h"
 #include "help/help_menu.h"
-#include "help/help_window.h"
+#include "help/page_render.h"
+#include "help/topic_file.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 

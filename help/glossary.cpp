@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/upper_case.h"
-#include "help/help_menu.h"
-#include "help/help_window.h"
+#include "help/page_render.h"
+#include "help/topic_file.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "shell/game_state.h"

@@ -2,12 +2,13 @@
 // fully justified across the window in the 8 x 8 font. A word may be broken at a code-0 mark
 // with a hyphen; a line of a single word is spread letter by letter; the last line of the
 // page keeps the plain spacing of its words.
+#include "help/page_render.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/upper_case.h"
-#include "help/help_menu.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 
