@@ -16,7 +16,7 @@
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
-#include "shell/exit_hooks.h"
+#include "shell/exit.h"
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
