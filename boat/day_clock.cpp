@@ -45,9 +45,9 @@ void SetClock(int hours) {
 // The day ran out: the catch is lost, and the player may quit or fish on the same lake. The
 // action that used up the time still finishes after this returns.
 void EndOfDay() {
-  gs.msgPauseLong = true;
   ShowMessageLines({"Sorry...you have run out of time to fish.",
-                    "Next time, try to get your fish weighed", "in before the time has expired!"});
+                    "Next time, try to get your fish weighed", "in before the time has expired!"},
+                   BoxCloses::kAfterSevenSeconds);
   FlushKeys();
   for (double& slot : gs.liveWell) slot = 0.0;
   gs.liveWellWeight = 0.0;

@@ -63,8 +63,7 @@ using Message = std::array<std::string_view, 4>;  // unused lines stay empty
 void ShowWaitingForKey(const Message& message) {
   int k = 1;
   for (std::string_view line : message) gs.messageLines[k++] = line;
-  gs.msgWaitKey = true;
-  ShowMessage();
+  ShowMessage(BoxCloses::kOnKey);
 }
 
 // Every hazard starts the same way: the shake, the boat stuck, the explanation.

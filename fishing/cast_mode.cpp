@@ -90,10 +90,10 @@ void RotateRight() {
 }
 
 void RefuseLakeChange() {
-  gs.msgWaitKey = true;
   ShowMessageLines({"Changing lakes while in cast mode", "is not permitted. You can exit from",
                     "cast mode after this message clears", "by pressing ESC. Then you can change",
-                    "lakes using the ALT-L command keys.", "", "Press any key..."});
+                    "lakes using the ALT-L command keys.", "", "Press any key..."},
+                   BoxCloses::kOnKey);
   gs.lastKey = 0;  // even an ESC that closed the box does not end cast mode
 }
 

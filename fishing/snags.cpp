@@ -165,8 +165,7 @@ bool SuggestionDue() {
 }
 
 void ShowSuggestion(std::initializer_list<std::string_view> lines) {
-  gs.msgWaitKeyOrClick = true;
-  ShowMessageLines(lines);
+  ShowMessageLines(lines, BoxCloses::kOnKeyOrClick);
   gs.lastKey = 0;
 }
 

@@ -12,14 +12,25 @@
 // asks "Are you sure you want to QUIT?", so a pending request also ends at once every such
 // box that follows it.
 
-// Shows gs.messageLines with the option the caller set (msgWaitKey, msgWaitKeyOrClick,
-// msgPauseShort, msgPauseLong; none: a key, a mouse movement or 40 seconds), then puts the
-// screen back and empties the lines. The box only tells something: a close request ends it.
-void ShowMessage();
-// The wait of the MessageBox, by the option set, for a box drawn in a shape of its own.
-void MessageBoxWait();
+// How a MessageBox goes away. The state record keeps the option while the box is shown, in
+// its msgWaitKey, msgWaitKeyOrClick, msgPauseShort and msgPauseLong fields, and the box
+// clears them as it closes.
+enum class BoxCloses {
+  kOnAnything,         // a key, a mouse movement or 40 seconds; no option of its own is set
+  kOnKey,              // msgWaitKey: a key, which stays in gs.lastKey
+  kOnKeyOrClick,       // msgWaitKeyOrClick
+  kAfterThreeSeconds,  // msgPauseShort: the keys typed meanwhile are thrown away
+  kAfterSevenSeconds,  // msgPauseLong: as the short pause
+};
+
+// Shows gs.messageLines until the box goes as `closes` says, then puts the screen back and
+// empties the lines. The box only tells something: a close request ends it.
+void ShowMessage(BoxCloses closes = BoxCloses::kOnAnything);
+// The wait of the MessageBox, for a box drawn in a shape of its own.
+void MessageBoxWait(BoxCloses closes = BoxCloses::kOnAnything);
 // Fills lines 1..n with the texts (an empty text leaves its line empty) and shows them.
-void ShowMessageLines(std::initializer_list<std::string_view> lines);
+void ShowMessageLines(std::initializer_list<std::string_view> lines,
+                      BoxCloses closes = BoxCloses::kOnAnything);
 // Shows the lines as a question and waits for the key that answers it; returns it, and
 // leaves it in gs.lastKey. A close request answers no question: the box keeps waiting,
 // unless closeAnswer names the answer a close gives (the quit question: closing the window

@@ -50,8 +50,7 @@ TEST_F(PointerTest, MessageBoxOverThePointerRestoresAPictureWithoutIt) {
   ShowPointer();
   ASSERT_TRUE(gs.pointerDrawn);
   const auto withPointer = Page();
-  gs.msgWaitKey = true;
-  ShowMessageLines({"over the pointer"});
+  ShowMessageLines({"over the pointer"}, BoxCloses::kOnKey);
   EXPECT_TRUE(gs.pointerDrawn);
   EXPECT_EQ(Page(), withPointer);
   HidePointer();
