@@ -21,11 +21,6 @@ class HazardFixture : public BoatFixture {
     }
     FAIL() << "no seed gives those draws";
   }
-  static void SetCell(int c, int r, char ch) {
-    std::string row = gs.lakeRows[r + 1];
-    row[static_cast<std::size_t>(c)] = ch;
-    gs.lakeRows[r + 1] = row;
-  }
   static std::string Minutes(int n) { return std::to_string(n); }
   int Crunches() const { return TimesShown("CRUNCH!") / 3; }
   // Index of the first text drawn with this content, or -1.

@@ -6,6 +6,7 @@
 #include "platform/core/backend.h"
 #include "platform/keyboard.h"
 #include "shell/main_loop.h"
+#include "tests/common/open_water.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/tunes.h"
 
@@ -151,8 +152,7 @@ using DayStartTest = ScriptedScreen;
 // The day's values at the first key of a day, from a state left over from a busy day.
 TEST_F(DayStartTest, SetsTheDaysValues) {
   // Open water 10 feet deep everywhere, so the day's first step meets no hazard.
-  for (int r = 0; r < 30; ++r) gs.lakeRows[r + 1] = std::string(75, 'R');
-  gs.depth.cells.fill(10);
+  OpenWaterLake();
   gs.weighInColumn = 5;
   gs.weighInRow = 5;
   gs.points = 75;

@@ -31,6 +31,7 @@
 #include "shell/quit.h"
 #include "tackle/tackle_box.h"
 #include "tests/common/game_fixture.h"
+#include "tests/common/open_water.h"
 
 namespace {
 
@@ -51,16 +52,10 @@ struct Window {
   int answers = 1;
 };
 
-void SetCell(int c, int r, char mapChar) {
-  std::string row = gs.lakeRows[r + 1];
-  row[static_cast<std::size_t>(c)] = mapChar;
-  gs.lakeRows[r + 1] = row;
-}
-
 const Window kWindows[] = {
     {"a hazard's message (a key)",
      [] {
-       SetCell(gs.boatColumn, gs.boatRow, 'k');  // a boat dock
+       SetMapChar(gs.boatColumn, gs.boatRow, 'k');  // a boat dock
        CheckHazards();
      },
      OnClose::kEnds},
@@ -116,9 +111,7 @@ class WindowWaits : public GameTest {
   static void StartDay() {
     gfx::ClearDevice();
     gs = GameState{};
-    for (int r = 1; r <= kLakeRows; ++r) gs.lakeRows[r] = std::string(kLakeColumns, 'R');
-    for (int c = 0; c < kLakeColumns; ++c)
-      for (int r = 0; r < kLakeRows; ++r) gs.depth.at(c, r) = 10;
+    OpenWaterLake();
     gs.boatColumn = 10;
     gs.boatRow = 10;
     gs.heading = 'a';
