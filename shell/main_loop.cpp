@@ -106,12 +106,12 @@ void HandleKey() {
   const char key = kbd::ReadKey();
   gs.lastKey = key;
   if (key != 0) {
-    DispatchKey(UpperCase(key));
+    DispatchKey(Loop::kMain, UpperCase(key));
     return;
   }
   const int scan = static_cast<unsigned char>(kbd::ReadKey());
   gs.lastKey = static_cast<char>(scan);
-  DispatchExtendedKey(scan);
+  DispatchExtendedKey(Loop::kMain, scan);
   // A weigh-in that did not take place returns to the loop with the key left as it was.
   if (scan == kbd::kAltW && !gs.dayWeighedIn) return;
   gs.lastKey = 0;
@@ -133,7 +133,7 @@ void HandleMouse() {
       const int hotspot =
           HitTest(gs.pointerX, gs.pointerY, static_cast<int>(kCommandHotspots.size()),
                   kCommandHotspots.data());
-      if (hotspot != 0) DispatchClick(hotspot);
+      if (hotspot != 0) DispatchClick(Loop::kMain, hotspot);
     }
   }
   DrawBoat();

@@ -149,9 +149,9 @@ class WindowWaits : public GameTest {
     std::vector<std::string> left;
     while (kbd::KeyPressed()) {
       const char code = kbd::ReadKey();
-      const KeyCommand* command = FindKeyCommand(UpperCase(code));
+      const Command* command = FindKeyCommand(Loop::kMain, UpperCase(code));
       left.push_back("code " + std::to_string(static_cast<unsigned char>(code)) + " runs " +
-                     (command != nullptr ? command->name : "a beep"));
+                     std::string(command != nullptr ? command->name : "a beep"));
     }
     return left;
   }
