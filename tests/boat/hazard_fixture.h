@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/random.h"
-#include "platform/harness/harness.h"
 #include "tests/boat/boat_fixture.h"
+#include "tests/common/mouse_attached.h"
 
 class HazardFixture : public BoatFixture {
  protected:
@@ -28,14 +28,5 @@ class HazardFixture : public BoatFixture {
     for (std::size_t i = 0; i < texts.size(); ++i)
       if (texts[i].text == text) return static_cast<int>(i);
     return -1;
-  }
-};
-
-// The headless mouse is there only when the session was started with --mouse.
-struct MouseAttached {
-  MouseAttached() { Options().mouse = true; }
-  ~MouseAttached() { Options().mouse = false; }
-  static harness::Options& Options() {
-    return const_cast<harness::Options&>(harness::SessionOptions());
   }
 };
