@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/random.h"
+#include "lake/boat_start.h"
 #include "lake/depths.h"
 #include "lake/fish.h"
 #include "lake/lake_file.h"
@@ -13,7 +15,6 @@
 #include "platform/graphics.h"
 #include "platform/harness/harness.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 
 namespace bench {
 

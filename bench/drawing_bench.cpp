@@ -2,10 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_setup.h"
-#include "help/help_menu.h"
-#include "help/help_window.h"
 #include "help/lcd.h"
+#include "help/page_render.h"
+#include "help/topic_file.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 

@@ -1,11 +1,11 @@
 // The lake's generated parts, on every lake the game ships with.
 #include <benchmark/benchmark.h>
 
+#include "base/random.h"
 #include "bench/bench_setup.h"
 #include "lake/depths.h"
 #include "lake/fish.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 
 namespace bench {
 

@@ -2,10 +2,10 @@
 // angler who forgets either.
 #include "boat/anchor.h"
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/panel.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/message_box.h"
 #include "ui/tunes.h"
 
@@ -28,10 +28,10 @@ void Owe(int dollars) {
 // One citation in a thousand also costs the day: the weigh-in then refuses the catch.
 void MaybeDisqualify() {
   if (Random(1000) != 0) return;
-  gs.msgPauseLong = true;
-  ShowMessageLines({"You have been disqualified from this day",
-                    "of the tournament! You will not be", "allowed to weigh in. Remember your life",
-                    "jacket next time!"});
+  ShowMessageLines(
+      {"You have been disqualified from this day", "of the tournament! You will not be",
+       "allowed to weigh in. Remember your life", "jacket next time!"},
+      BoxCloses::kAfterSevenSeconds);
   gs.disqualified = true;
 }
 
@@ -87,11 +87,11 @@ void CitationCheck() {
   if (!gs.outboardRunning || gs.lifeJacketOn) return;
   if (Random(20) != 0) return;
   if (gs.soundOn) StartTune(kTuneCitation, 3, 1);
-  gs.msgPauseLong = true;
   // "valuable" twice is the message as the game has always shown it.
   ShowMessageLines(
       {"You have just received a citation for running", "your boat while not wearing a life vest.",
-       "This will cost you 15 minutes of valuable", "valuable fishing time and a $50 fine!"});
+       "This will cost you 15 minutes of valuable", "valuable fishing time and a $50 fine!"},
+      BoxCloses::kAfterSevenSeconds);
   Lose(900);
   Owe(50);
   gs.citations = static_cast<std::int16_t>(gs.citations + 1);
@@ -114,11 +114,11 @@ bool DisqualifiedToday() {
 
 bool RefuseDisqualifiedWeighIn() {
   if (!DisqualifiedToday()) return false;
-  gs.msgWaitKey = true;
-  ShowMessageLines({"You were disqualified from today's tournament",
-                    "for running your boat without a life jacket.",
-                    "The officials will not weigh in your catch.",
-                    "You may fish on until the time runs out."});
+  ShowMessageLines(
+      {"You were disqualified from today's tournament",
+       "for running your boat without a life jacket.",
+       "The officials will not weigh in your catch.", "You may fish on until the time runs out."},
+      BoxCloses::kOnKey);
   gs.lastKey = 0;
   return true;
 }

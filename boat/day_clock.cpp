@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "base/upper_case.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 
@@ -40,16 +42,12 @@ void SetClock(int hours) {
   gs.clockSeconds = 0;
 }
 
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // The day ran out: the catch is lost, and the player may quit or fish on the same lake. The
 // action that used up the time still finishes after this returns.
 void EndOfDay() {
-  gs.msgPauseLong = true;
   ShowMessageLines({"Sorry...you have run out of time to fish.",
-                    "Next time, try to get your fish weighed", "in before the time has expired!"});
+                    "Next time, try to get your fish weighed", "in before the time has expired!"},
+                   BoxCloses::kAfterSevenSeconds);
   FlushKeys();
   for (double& slot : gs.liveWell) slot = 0.0;
   gs.liveWellWeight = 0.0;

@@ -6,25 +6,24 @@
 #include <string>
 #include <utility>
 
+#include "base/random.h"
+#include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
 #include "lake/lake_file.h"
 #include "lake/map_chars.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // The direction key of each heading 'a'..'h', and the key of the way back.
 constexpr char kHeadingKeys[] = "WEDCXZAQ";

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "shell/game_state.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "lake/lake_file.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {
@@ -63,8 +63,7 @@ using Message = std::array<std::string_view, 4>;  // unused lines stay empty
 void ShowWaitingForKey(const Message& message) {
   int k = 1;
   for (std::string_view line : message) gs.messageLines[k++] = line;
-  gs.msgWaitKey = true;
-  ShowMessage();
+  ShowMessage(BoxCloses::kOnKey);
 }
 
 // Every hazard starts the same way: the shake, the boat stuck, the explanation.

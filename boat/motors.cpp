@@ -5,16 +5,16 @@
 
 #include <array>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/panel.h"
-#include "fishing/live_well.h"
+#include "fishing/aerator.h"
 #include "help/lcd.h"
 #include "lake/lake_file.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/upper_case.h"
 #include "boat/anchor.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
@@ -12,10 +13,11 @@
 #include "boat/motors.h"
 #include "help/lcd.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "shell/game_state.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 
@@ -47,10 +49,6 @@ const Compass& CompassOf(char heading) {
 
 char Opposite(char heading) {
   return static_cast<char>('a' + (heading - 'a' + 4) % 8);
-}
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // The heading a direction letter stands for; 0 for none.

@@ -1,6 +1,13 @@
 // The command panel at the left of the screen.
 #pragma once
 
+#include <array>
+
+#include "ui/pointer.h"
+
+// The 27 command rectangles of the command panel, numbered 1..27 (element 0 is number 1).
+extern const std::array<Hotspot, 27> kCommandHotspots;
+
 void DrawCommandPanel();
 void RefreshPanelAndStatusBar();
 void DrawHotkeyLetters();

@@ -1,8 +1,9 @@
 // The live well's aerator switch. It runs on the boat battery, and a dead battery keeps it
 // off without a word.
+#include "fishing/aerator.h"
+
 #include "boat/day_clock.h"
 #include "boat/panel.h"
-#include "fishing/live_well.h"
 #include "shell/game_state.h"
 
 void ToggleAerator() {

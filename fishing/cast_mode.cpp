@@ -1,55 +1,32 @@
 // Cast mode: the second command loop, with the cast cursor on the lake view.
 #include "fishing/cast_mode.h"
 
-#include "boat/anchor.h"
+#include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
-#include "boat/equipment_status.h"
 #include "boat/motors.h"
-#include "boat/movement.h"
+#include "boat/panel.h"
 #include "fishing/casting.h"
-#include "fishing/fight.h"
-#include "fishing/honor_rolls.h"
-#include "fishing/live_well.h"
 #include "fishing/snags.h"
-#include "fishing/weigh_in.h"
-#include "help/help_menu.h"
-#include "help/lcd.h"
-#include "lake/contour.h"
 #include "lake/map_window.h"
-#include "lake/weather.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
-#include "shell/boss.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/quit.h"
-#include "shell/save_game.h"
-#include "tackle/rod_box.h"
-#include "tackle/tackle_box.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
-#include "ui/tunes.h"
+#include "ui/status_fields.h"
 
 namespace {
 
-constexpr int kCastHotspot = 11;
 constexpr int kCursorStep = 8;
 
 // Set when a weigh-in took place: cast mode ends at once and a new day follows.
 bool weighedInFromCastMode = false;
 
-// The cursor keys: how far each moves the cross, within x 8..632 and y 8..336.
-struct CursorMove {
-  int scan, dx, dy;
-};
-constexpr CursorMove kCursorMoves[] = {
-    {kbd::kUp, 0, -1},    {kbd::kDown, 0, 1},  {kbd::kLeft, -1, 0}, {kbd::kRight, 1, 0},
-    {kbd::kHome, -1, -1}, {kbd::kPgUp, 1, -1}, {kbd::kEnd, -1, 1},  {kbd::kPgDn, 1, 1},
-};
-
+// The cursor keys move the cross within x 8..632 and y 8..336.
 bool CursorMayMove(int dx, int dy) {
   if (dx < 0 && !(gs.castCursorX > 8)) return false;
   if (dx > 0 && !(gs.castCursorX < 631)) return false;
@@ -58,179 +35,23 @@ bool CursorMayMove(int dx, int dy) {
   return true;
 }
 
-void MoveCursor(int dx, int dy) {
-  if (!CursorMayMove(dx, dy)) return;
-  EraseCastCursor();
-  gs.castCursorX = static_cast<std::int16_t>(gs.castCursorX + kCursorStep * dx);
-  gs.castCursorY = static_cast<std::int16_t>(gs.castCursorY + kCursorStep * dy);
-  DrawCastCursor();
-}
-
-// Every boat move takes the cross off first and puts the cursor above the boat afterwards.
-template <void (*Move)()>
-void WithCursorAboveBoat() {
-  EraseCastCursor();
-  Move();
-  PlaceCastCursorAboveBoat();
-}
-void MoveByKey(char key) {
-  EraseCastCursor();
-  MoveInDirection(key);
-  PlaceCastCursorAboveBoat();
-}
-void RotateLeft() {
-  Rotate(false);
-}
-void RotateRight() {
-  Rotate(true);
-}
-
-void RefuseLakeChange() {
-  gs.msgWaitKey = true;
-  ShowMessageLines({"Changing lakes while in cast mode", "is not permitted. You can exit from",
-                    "cast mode after this message clears", "by pressing ESC. Then you can change",
-                    "lakes using the ALT-L command keys.", "", "Press any key..."});
-  gs.lastKey = 0;  // even an ESC that closed the box does not end cast mode
-}
-
-void WeighInFromCastMode() {
-  WeighIn();
-  if (!gs.dayWeighedIn) return;
-  if (UpperCaseKey(AskQuestion({"Would you like to fish again? "})) != 'Y') QuitGame();
-  const char answer = gs.lastKey;
-  // The cross goes with the day it stood on: the map is drawn anew below, but a cross over
-  // the panel or the status bar would stay.
-  EraseCastCursor();
-  gs.viewColumn = 0;
-  gs.viewRow = 0;
-  DrawMapWindow(0, 0);
-  gs.quitLoop = true;  // the main loop begins the next day on the same lake
-  gs.lastKey = answer;
-  weighedInFromCastMode = true;
-}
-
-struct CastKey {
-  char key;
-  void (*run)();
-};
-constexpr CastKey kCastKeys[] = {
-    {' ', MakeCast},
-    {'+', WithCursorAboveBoat<MoveForward>},
-    {'-', WithCursorAboveBoat<MoveBack>},
-    {'2', ScrollDown},  // the scroll puts the cursor above the boat itself
-    {'4', ScrollLeft},
-    {'6', ScrollRight},
-    {'8', ScrollUp},
-    {'F', AddFishFormula},
-    {'G', ToggleLcd},
-    {'J', ToggleLifeJacket},
-    {'K', ToggleAerator},
-    {'L', ShowLiveWell},
-    {'M', ShowContourMap},
-    {'N', AnchorCommand},
-    {'O', ToggleOutboard},
-    {'P', TogglePaddle},
-    {'T', ToggleTrollingMotor},
-    {'R', ShowRodBox},
-    {'B', ShowTackleBox},
-    {'S', ShowEquipmentStatus},
-    {'V', ShowHonorRolls},
-    {'H', ShowHelpMenu},
-    {'?', ShowHelpMenu},
-};
-
-struct CastScan {
-  int scan;
-  void (*run)();
-};
-// ALT-C, F5 and ALT-F9 are ignored here like every key without a command: cast mode
-// never beeps, and only the letter O starts the outboard.
-constexpr CastScan kCastScans[] = {
-    {kbd::kCtrlLeft, WithCursorAboveBoat<RotateLeft>},
-    {kbd::kCtrlRight, WithCursorAboveBoat<RotateRight>},
-    {kbd::kIns, SpeedUp},
-    {kbd::kDel, SpeedDown},
-    {kbd::kAltF1, ToggleLcd},
-    {kbd::kAltF2, ToggleLifeJacket},
-    {kbd::kF1, ToggleAerator},
-    {kbd::kF3, ShowLiveWell},
-    {kbd::kF8, AnchorCommand},
-    {kbd::kAltF3, TogglePaddle},
-    {kbd::kF2, ToggleTrollingMotor},
-    {kbd::kF9, ShowRodBox},
-    {kbd::kF10, ShowTackleBox},
-    {kbd::kAltF10, ShowEquipmentStatus},
-    {kbd::kAltF4, ShowWeatherReport},
-    {kbd::kF4, ToggleSound},
-    {kbd::kAltS, SaveGame},
-    {kbd::kAltZ, ShowBossScreen},
-    {kbd::kAltQ, QuitGame},
-    {kbd::kAltW, WeighInFromCastMode},
-    {kbd::kAltL, RefuseLakeChange},
-};
-
-bool IsBoatMoveKey(char key) {
-  switch (key) {
-    case 'W':
-    case 'E':
-    case 'D':
-    case 'C':
-    case 'X':
-    case 'Z':
-    case 'A':
-    case 'Q':
-      return true;
-    default:
-      return false;
-  }
-}
-
-void DispatchCastKey(char key) {
-  if (IsBoatMoveKey(key)) {
-    MoveByKey(key);
-    return;
-  }
-  for (const CastKey& entry : kCastKeys) {
-    if (entry.key == key) {
-      entry.run();
-      return;
-    }
-  }
-}
-
-void DispatchCastScan(int scan) {
-  for (const CursorMove& move : kCursorMoves) {
-    if (move.scan == scan) {
-      MoveCursor(move.dx, move.dy);
-      return;
-    }
-  }
-  for (const CastScan& entry : kCastScans) {
-    if (entry.scan == scan) {
-      entry.run();
-      return;
-    }
-  }
-}
-
 void HandleCastKey() {
   const char key = kbd::ReadKey();
   if (key != 0) {
     gs.lastKey = key;
-    DispatchCastKey(UpperCaseKey(key));
+    DispatchKey(Loop::kCastMode, UpperCase(key));
     return;
   }
   const int scan = static_cast<unsigned char>(kbd::ReadKey());
   gs.lastKey = 0;  // a scan code is no answer key
-  DispatchCastScan(scan);
+  DispatchExtendedKey(Loop::kCastMode, scan);
 }
 
 // Over the command panel a click runs the command of its zone; the cast zone does nothing.
 void PanelClick() {
   const int zone = HitTest(gs.pointerX, gs.pointerY, static_cast<int>(kCommandHotspots.size()),
                            kCommandHotspots.data());
-  if (zone == 0 || zone == kCastHotspot) return;
-  if (const ScanCommand* command = FindHotspotCommand(zone)) command->run();
+  if (zone != 0) DispatchClick(Loop::kCastMode, zone);
 }
 
 // Returns true when the right button asks to leave cast mode.
@@ -273,6 +94,35 @@ void LeaveCastMode() {
 }
 
 }  // namespace
+
+void MoveCastCursor(int dx, int dy) {
+  if (!CursorMayMove(dx, dy)) return;
+  EraseCastCursor();
+  gs.castCursorX = static_cast<std::int16_t>(gs.castCursorX + kCursorStep * dx);
+  gs.castCursorY = static_cast<std::int16_t>(gs.castCursorY + kCursorStep * dy);
+  DrawCastCursor();
+}
+
+void RefuseInCastMode() {
+  ShowMessageLines({"Changing lakes while in cast mode", "is not permitted. You can exit from",
+                    "cast mode after this message clears", "by pressing ESC. Then you can change",
+                    "lakes using the ALT-L command keys.", "", "Press any key..."},
+                   BoxCloses::kOnKey);
+  gs.lastKey = 0;  // even an ESC that closed the box does not end cast mode
+}
+
+void EndCastModeForNewDay() {
+  const char answer = gs.lastKey;
+  // The cross goes with the day it stood on: the map is drawn anew below, but a cross over
+  // the panel or the status bar would stay.
+  EraseCastCursor();
+  gs.viewColumn = 0;
+  gs.viewRow = 0;
+  DrawMapWindow(0, 0);
+  gs.quitLoop = true;  // the main loop begins the next day on the same lake
+  gs.lastKey = answer;
+  weighedInFromCastMode = true;
+}
 
 // A cross still standing elsewhere is taken off by the draw itself.
 void PlaceCastCursorAboveBoat() {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "base/format.h"
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
 #include "fishing/fight.h"
@@ -14,12 +16,10 @@
 #include "platform/speaker.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
-#include "shell/random.h"
 #include "tackle/catalogue.h"
-#include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

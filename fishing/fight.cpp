@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.h"
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
 #include "fishing/honor_rolls.h"
@@ -14,12 +16,11 @@
 #include "lake/map_window.h"
 #include "platform/clock.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tackle/catalogue.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {

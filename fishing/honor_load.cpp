@@ -1,4 +1,6 @@
 // Reading the two honor rolls at start-up, and the weight an entry stands for.
+#include "fishing/honor_load.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -6,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fishing/honor_rolls.h"
+#include "base/upper_case.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
@@ -17,13 +19,6 @@ constexpr int kLinesPerEntry = 4;
 constexpr int kAreaWidth = 18;
 constexpr int kAnglerWidth = 16;
 
-std::string UpperLetters(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return out;
-}
-
 // A line the file does not have reads as empty, so a short last entry keeps what it has.
 std::string_view LineAt(const std::vector<std::string>& lines, std::size_t at) {
   return at < lines.size() ? std::string_view(lines[at]) : std::string_view();
@@ -31,9 +26,9 @@ std::string_view LineAt(const std::vector<std::string>& lines, std::size_t at) {
 
 HonorEntry EntryFrom(const std::vector<std::string>& lines, std::size_t first) {
   HonorEntry entry;
-  entry.area = UpperLetters(LineAt(lines, first).substr(0, kAreaWidth));
+  entry.area = UpperCase(LineAt(lines, first).substr(0, kAreaWidth));
   entry.weightText = LineAt(lines, first + 1);
-  entry.angler = UpperLetters(LineAt(lines, first + 2).substr(0, kAnglerWidth));
+  entry.angler = UpperCase(LineAt(lines, first + 2).substr(0, kAnglerWidth));
   entry.date = LineAt(lines, first + 3);
   return entry;
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/format.h"
+#include "fishing/honor_load.h"
 #include "fishing/printing.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -12,7 +14,6 @@
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"

@@ -5,15 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "base/format.h"
 #include "boat/day_clock.h"
 #include "fishing/printing.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

@@ -5,5 +5,4 @@ constexpr double kLegalLimit = 1.0;
 
 void AdmitFish();
 void ShowLiveWell();
-void ToggleAerator();
 void SumLiveWell();

@@ -36,9 +36,10 @@ void CheckPrinter() {
   gs.printerOk = true;
   if (PrinterStatus() == kReady) return;
   gs.printerOk = false;
-  gs.msgPauseLong = true;  // closes by itself and throws away the keys typed meanwhile
+  // Closes by itself and throws away the keys typed meanwhile.
   ShowMessageLines(
-      {"Printer is not ready.....", "Be sure printer has paper loaded and", "is \"on line\"...."});
+      {"Printer is not ready.....", "Be sure printer has paper loaded and", "is \"on line\"...."},
+      BoxCloses::kAfterSevenSeconds);
 }
 
 // A line that cannot be written after a good printer test is lost: the game offers no

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.h"
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "fishing/lure_cell.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tackle/catalogue.h"
-#include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {
@@ -165,8 +165,7 @@ bool SuggestionDue() {
 }
 
 void ShowSuggestion(std::initializer_list<std::string_view> lines) {
-  gs.msgWaitKeyOrClick = true;
-  ShowMessageLines(lines);
+  ShowMessageLines(lines, BoxCloses::kOnKeyOrClick);
   gs.lastKey = 0;
 }
 

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
+#include "base/random.h"
+#include "base/upper_case.h"
 #include "boat/anchor.h"
 #include "fishing/honor_rolls.h"
 #include "fishing/live_well.h"
 #include "fishing/printing.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 
@@ -42,10 +43,6 @@ struct DayFigures {
 bool CloseToFlag() {
   return std::abs(gs.weighInColumn - gs.boatColumn) <= kReachColumns &&
          std::abs(gs.weighInRow - (gs.boatRow + 1)) <= kReachRows;
-}
-
-char Upper(char key) {
-  return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
 }
 
 std::string SkillText() {
@@ -149,7 +146,7 @@ void PrintResults(const DayFigures& day) {
 void WaitToPrint(const DayFigures& day) {
   for (;;) {
     gs.lastKey = ReadWholeKey();
-    if (Upper(gs.lastKey) != 'P') return;
+    if (UpperCase(gs.lastKey) != 'P') return;
     CheckPrinter();
     if (gs.printerOk) {
       PrintResults(day);
@@ -169,7 +166,7 @@ void WeighIn() {
     return;
   }
   if (RefuseDisqualifiedWeighIn()) return;  // a citation's disqualification bars the day
-  if (Upper(AskQuestion({"Are you sure you want to WEIGH IN now? <Y/N>"})) != 'Y') return;
+  if (UpperCase(AskQuestion({"Are you sure you want to WEIGH IN now? <Y/N>"})) != 'Y') return;
   ShowDayResults();
   gs.dayWeighedIn = true;
 }

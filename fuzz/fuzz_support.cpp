@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/random.h"
 #include "platform/graphics.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 
 namespace {
 

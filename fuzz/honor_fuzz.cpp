@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fishing/honor_load.h"
 #include "fishing/honor_rolls.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/game_state.h"

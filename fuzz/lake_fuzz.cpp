@@ -7,9 +7,11 @@
 
 #include "boat/movement.h"
 #include "fuzz/fuzz_support.h"
+#include "lake/boat_start.h"
 #include "lake/depths.h"
 #include "lake/fish.h"
 #include "lake/lake_file.h"
+#include "lake/lake_list.h"
 #include "lake/map_window.h"
 #include "shell/game_state.h"
 

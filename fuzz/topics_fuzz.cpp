@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/upper_case.h"
 #include "fuzz/fuzz_support.h"
 #include "help/help_menu.h"
-#include "help/help_window.h"
+#include "help/page_render.h"
+#include "help/topic_file.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 
@@ -25,10 +27,8 @@ void RenderEveryPage() {
     gs.glossaryTerm = "";
     RenderPage(kPageWidth, kPageLeft, kPageGap);
     // A term of the page's own first letters marks some of its words.
-    std::string term = gs.pageLines[1].str().substr(0, static_cast<std::size_t>(record % 4 + 1));
-    for (char& ch : term)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    gs.glossaryTerm = term;
+    gs.glossaryTerm =
+        UpperCase(gs.pageLines[1].str().substr(0, static_cast<std::size_t>(record % 4 + 1)));
     RenderPage(kPageWidth, kPageLeft, kPageGap);
   }
   CloseTopicFile();

@@ -4,22 +4,25 @@
 
 #include <string>
 
-#include "help/help_menu.h"
-#include "help/help_window.h"
+#include "base/upper_case.h"
+#include "help/page_render.h"
+#include "help/topic_file.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/pixel_fonts.h"
+#include "ui/text_input.h"
 
 namespace {
 
 constexpr std::string_view kGlossaryFile = "gloss.ran";
 constexpr std::size_t kSearchedChars = 30;
 
+// The record keeps the last text upper-cased here (and saves it with the game).
 std::string SearchedPart(const std::string& line) {
-  gs.upperText = line.substr(0, kSearchedChars);
-  UpperCaseText();
+  gs.upperText = UpperCase(line.substr(0, kSearchedChars));
   return gs.upperText;
 }
 

@@ -6,18 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "base/fatal_file_error.h"
+#include "base/random.h"
 #include "help/glossary.h"
-#include "help/help_window.h"
+#include "help/page_render.h"
 #include "help/surroundings.h"
+#include "help/topic_file.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/quit.h"
-#include "shell/random.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/pixel_fonts.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

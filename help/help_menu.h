@@ -1,7 +1,6 @@
-// The help menu, topic files and the page renderer.
+// The help menu and the pages of a topic.
 #pragma once
 
 void ShowHelpMenu();
+// The pages of the topic gs.helpTopic, one after another while the player asks for more.
 void ShowTopicFile();
-void ReadHelpPage();
-void RenderPage(int width, int left, int gap);

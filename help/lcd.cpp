@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/random.h"
 #include "boat/day_clock.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
+#include "ui/pixel_fonts.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"
 
@@ -29,7 +30,6 @@ constexpr int kFillLeft = 12;  // the ground's dots stop short of the scale labe
 struct BottomRows {
   int under = 0, left = 0, right = 0;
 };
-BottomRows gRows;
 
 // A side cell may lie off the map at the lake's border; it reads as the nearest cell on it.
 int ClampColumn(int c) {
@@ -49,6 +49,13 @@ int BottomRow(int depth) {
   return depth * 10 / gs.lcdScale;
 }
 
+// The scale follows the boat's cell only; a much deeper side cell is clipped.
+BottomRows BottomRowsOfCells() {
+  return {BottomRow(gs.depth.at(gs.boatColumn, gs.boatRow)),
+          BottomRow(DepthAt(gs.sideCell1[0], gs.sideCell1[1])),
+          BottomRow(DepthAt(gs.sideCell2[0], gs.sideCell2[1]))};
+}
+
 void FillDisplay(int colour) {
   HidePointer();
   FillBox(kLeft, kTop, kRight, kBottom, colour);
@@ -61,10 +68,10 @@ void DrawFish(int x, int y) {
 }
 
 // Fish drawn under the boat take y before x; those beside it x before y.
-void DrawFishOfCells() {
+void DrawFishOfCells(const BottomRows& rows) {
   gfx::SetColor(kRed);
   gfx::SetLineStyle(gfx::kSolidLn, 0, gfx::kNormWidth);
-  const int b0 = gRows.under;
+  const int b0 = rows.under;
   for (int i = 0; i < FishAt(gs.boatColumn, gs.boatRow); ++i) {
     int y = 4 + Random(b0);
     const int x = kBand + Random(17);
@@ -75,28 +82,28 @@ void DrawFishOfCells() {
     const int x = 4 + Random(kBand);
     int y = 4 + Random(b0);
     if (y > b0) y -= 5;
-    if (x <= 11) y = gRows.left;
+    if (x <= 11) y = rows.left;
     DrawFish(x, y);
   }
   for (int i = 0; i < FishAt(gs.sideCell2[0], gs.sideCell2[1]); ++i) {
     const int x = 2 * kBand + Random(kBand);
     int y = 4 + Random(b0);
     if (y > b0) y -= 5;
-    if (x > 55) y = gRows.right;
+    if (x > 55) y = rows.right;
     DrawFish(x, y);
   }
 }
 
-void DrawBottomProfile() {
+void DrawBottomProfile(const BottomRows& rows) {
   gfx::SetColor(kLightBlue);
-  gfx::Line(0, gRows.left, kBand, gRows.under);
-  gfx::Line(kBand, gRows.under, 2 * kBand, gRows.under);
-  gfx::Line(2 * kBand, gRows.under, kWidth, gRows.right);
+  gfx::Line(0, rows.left, kBand, rows.under);
+  gfx::Line(kBand, rows.under, 2 * kBand, rows.under);
+  gfx::Line(2 * kBand, rows.under, kWidth, rows.right);
 }
 
 // Below a depth of 56 feet the seed lies under the display and the ground stays unfilled.
-void FillGround() {
-  const int seedY = gRows.under + 7;
+void FillGround(const BottomRows& rows) {
+  const int seedY = rows.under + 7;
   if (seedY > kHeight) return;
   gfx::SetViewPort(kLeft + kFillLeft, kTop, kRight, kBottom, true);
   gfx::SetFillStyle(gfx::kCloseDotFill, kLightBlue);
@@ -104,12 +111,12 @@ void FillGround() {
   gfx::SetViewPort(kLeft, kTop, kRight, kBottom, true);
 }
 
-void DrawWeeds() {
+void DrawWeeds(const BottomRows& rows) {
   gfx::SetColor(kLightBlue);
   for (int i = 0; i < 10; ++i) {
     const int h = Random(10);
     const int x = kBand + Random(kBand);
-    gfx::Line(x, gRows.under, x, gRows.under - h);
+    gfx::Line(x, rows.under, x, rows.under - h);
   }
 }
 
@@ -148,10 +155,6 @@ void ComputeLcdScale() {
     SmallText(1, 10 * k, kDarkGrey, std::to_string(k * gs.lcdScale));
     gfx::Line(0, 10 * k, 3, 10 * k);
   }
-  // The scale follows the boat's cell only; a much deeper side cell is clipped.
-  gRows.under = BottomRow(depth);
-  gRows.left = BottomRow(DepthAt(gs.sideCell1[0], gs.sideCell1[1]));
-  gRows.right = BottomRow(DepthAt(gs.sideCell2[0], gs.sideCell2[1]));
 }
 
 void DrawLcd() {
@@ -163,11 +166,12 @@ void DrawLcd() {
   gfx::SetLineStyle(gfx::kDashedLn, 0, gfx::kNormWidth);
   gfx::Line(0, 2, kWidth, 2);
   ComputeLcdScale();
-  DrawFishOfCells();
+  const BottomRows rows = BottomRowsOfCells();
+  DrawFishOfCells(rows);
   gfx::SetLineStyle(gfx::kSolidLn, 0, gfx::kNormWidth);
-  DrawBottomProfile();
-  FillGround();
-  DrawWeeds();
+  DrawBottomProfile(rows);
+  FillGround(rows);
+  DrawWeeds(rows);
   DrawDepthReading();
   gfx::SetLineStyle(gfx::kSolidLn, 0, gfx::kNormWidth);
   gfx::SetViewPort(0, 0, gs.screenMaxX, gs.screenMaxY, false);

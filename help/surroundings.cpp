@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "help/help_window.h"
+#include "help/topic_file.h"
 #include "lake/lake_file.h"
 #include "lake/map_chars.h"
 #include "shell/game_state.h"

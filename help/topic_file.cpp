@@ -1,6 +1,8 @@
 // The topic files: fixed records of one page each, eight lines of a length byte and 80
 // characters. The file being shown is read whole when it opens; every read of a record
 // the file does not hold ends the program, as a read past the end of a record file would.
+#include "help/topic_file.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,13 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "help/help_menu.h"
-#include "help/help_window.h"
+#include "base/fatal_file_error.h"
+#include "help/topic_file.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 

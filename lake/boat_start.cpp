@@ -1,9 +1,10 @@
 // Where the boat starts each day: beside the weigh-in flag, or the nearest open water.
+#include "lake/boat_start.h"
+
 #include <array>
 
 #include "lake/lake_file.h"
 #include "lake/map_chars.h"
-#include "lake/map_window.h"
 #include "shell/game_state.h"
 
 namespace {

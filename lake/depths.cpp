@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "base/random.h"
 #include "lake/lake_file.h"
 #include "lake/map_chars.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "base/random.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 
 namespace {
 

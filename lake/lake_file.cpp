@@ -5,24 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal_file_error.h"
+#include "base/upper_case.h"
 #include "lake/map_chars.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 
 namespace {
 
 constexpr int kHeaderLines = 3;  // name and two header fields before the map rows
 constexpr int kTranslateLines = 96;
 constexpr int kTileCount = 118;
-
-std::string UpperLetters(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return out;
-}
 
 std::string LineNumbered(int line, std::string_view what) {
   return "line " + std::to_string(line) + ": " + std::string(what);
@@ -78,7 +72,7 @@ void LoadLake(std::string_view fileName, bool readTranslate) {
             : std::string("the header line is missing");
     FatalFileError(fileName, LineNumbered(missing, what));
   }
-  gs.lakeName = UpperLetters(std::string_view(lines[0]).substr(0, 30));
+  gs.lakeName = UpperCase(std::string_view(lines[0]).substr(0, 30));
   gs.lakeHeader2 = lines[1];
   gs.lakeHeader3 = lines[2];
   for (int r = 0; r < kLakeRows; ++r)

@@ -4,10 +4,7 @@
 #include <string_view>
 
 constexpr const char* kTranslateFileName = "map.trn";
-constexpr int kMaxLakes = 50;
 
-// The lake catalogue: fills gs.lakeNames/gs.lakeFiles and writes the list on the screen.
-void ListLakes();
 // Reads the lake file into the LakeMap; with readTranslate also "map.trn". Builds the terrain.
 void LoadLake(std::string_view fileName, bool readTranslate);
 void BuildTerrain();

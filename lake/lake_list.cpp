@@ -1,14 +1,16 @@
 // The lake catalogue and its listing, with a pause after every page of 21 entries.
+#include "lake/lake_list.h"
+
 #include <string>
 #include <vector>
 
-#include "lake/lake_file.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/text_input.h"
 
 namespace {
 

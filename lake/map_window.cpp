@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal_file_error.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "ui/pointer.h"
 
 namespace {

@@ -13,17 +13,6 @@ bool DrawPictureFile(std::string_view fileName, int x, int y);
 void DrawMapWindow(int originColumn, int originRow);
 void DrawTile(int tile, int x, int y, int op);  // tile 1..118 at screen pixel (x, y)
 void DrawBoat();
-void ScrollLeft();
-void ScrollRight();
-void ScrollUp();
-void ScrollDown();
-// A boat put down outside the window (a day's start cell, a restored game, a rescue, a
-// drift) brings the view over it: the origin moves by whole cells, the fewest that show the
-// boat. No time passes and the heading stays. The first only moves the origin (true when
-// it moved), for a caller that draws the window next; the second also draws it.
-bool MoveViewOverBoat();
-void ScrollViewOverBoat();
-void PlaceBoatAtStart();
 // Screen pixel of the top left of a map cell in the current view.
 int CellScreenX(int column);
 int CellScreenY(int row);

@@ -1,14 +1,16 @@
 // The four scroll commands (keys 4, 6, 8, 2): the view moves up to ten cells at a time,
 // one cell per step, while the boat stays on the screen. And the view brought over a boat
 // that was put down outside it.
+#include "lake/scrolling.h"
+
 #include <algorithm>
 
 #include "lake/map_window.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 
 namespace {
 

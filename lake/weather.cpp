@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/format.h"
+#include "base/random.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "ui/draw.h"
-#include "ui/format.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 

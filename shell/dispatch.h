@@ -1,22 +1,15 @@
-// The tables that turn plain keys, extended keys and panel clicks into commands.
+// The entry points of both command loops: a plain key, an extended key or a click on the
+// command panel runs the command bound to it in the loop (shell/commands.h), as that loop
+// runs it.
 #pragma once
 
-struct KeyCommand {
-  char key;          // upper case
-  const char* name;  // what the command does, for the command reference and tests
-  void (*run)(char key);
-};
-struct ScanCommand {
-  int scan;
-  const char* name;
-  void (*run)();
-};
+#include "shell/commands.h"
 
-// nullptr for a key without a command (it beeps) or a scan code without one (ignored).
-const KeyCommand* FindKeyCommand(char key);
-const ScanCommand* FindScanCommand(int scan);
-// The command of hotspot 1..27; nullptr outside.
-const ScanCommand* FindHotspotCommand(int hotspot);
-
-// The main loop upper-cases plain keys before dispatching them: letters a..z only.
-char UpperCaseKey(char key);
+// A plain key, already upper-cased. The main loop beeps at a key without a command there;
+// cast mode never beeps.
+void DispatchKey(Loop loop, char key);
+// The scan code of an extended key; one without a command is ignored.
+void DispatchExtendedKey(Loop loop, int scan);
+// Hotspot 1..27 of the command panel.
+void DispatchClick(Loop loop, int hotspot);
+void Beep();  // 440 Hz for 250 ms

@@ -3,14 +3,14 @@
 // terminal (or the desktop) is left as usable as before the game started. A fatal signal is
 // the platform's: inside a signal handler none of this is safe to run, and the platform
 // puts back itself what the machine needs (program::CatchFatalSignals).
+#include "shell/exit.h"
+
 #include <exception>
 #include <string>
 
 #include "platform/graphics.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
-#include "shell/exit_hooks.h"
-#include "shell/startup.h"
 
 namespace {
 

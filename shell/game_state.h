@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/pstr.h"
 #include "platform/graphics.h"
-#include "shell/pstr.h"
 
 // An array indexed from 1, as the game numbers rods, slots and list entries.
 template <typename T, int N>

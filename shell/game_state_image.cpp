@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-GameState gs;
-
 std::array<std::uint8_t, 6> EncodeReal6(double value) {
   std::array<std::uint8_t, 6> out{};
   if (value == 0.0 || !std::isfinite(value)) return out;

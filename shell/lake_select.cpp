@@ -5,8 +5,10 @@
 #include <charconv>
 #include <string>
 
-#include "fishing/honor_rolls.h"
+#include "base/upper_case.h"
+#include "fishing/honor_load.h"
 #include "lake/lake_file.h"
+#include "lake/lake_list.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -15,6 +17,7 @@
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/text_input.h"
 
 namespace {
 
@@ -43,10 +46,6 @@ char FirstCharOf(std::string_view text) {
   return text.empty() ? '\0' : text.front();
 }
 
-char UpperLetter(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
 // The catalogue entry a choice names: its number 1..50 with a file behind it, else 0.
 int ListedChoice(std::string_view choice) {
   int n = 0;
@@ -67,7 +66,7 @@ void AskForArea() {
 // Takes the answer; true when it names a lake (listed, or the one of the restored game).
 bool TakeAnswer() {
   gs.choiceText = gs.inputText.str();
-  if (UpperLetter(FirstCharOf(gs.choiceText)) == 'R') {
+  if (UpperCase(FirstCharOf(gs.choiceText)) == 'R') {
     gs.restoredGame = false;
     if (!files::Exists(kSaveFileName)) {
       ShowMessageLines({"Cannot find a saved game file.....", "press any key....."});
@@ -125,16 +124,15 @@ void AskSkillLevel() {
 void AskName() {
   Prompt(kQuestionX, gs.listTextY + 65, "Enter your name: ");
   ReadAnswer(kBeforePlay);
-  gs.upperText = gs.inputText.str();  // its first 30 characters
-  UpperCaseText();
-  gs.playerName = gs.upperText.str();  // of which the first 25
+  gs.upperText = UpperCase(gs.inputText.str());  // its first 30 characters, saved too
+  gs.playerName = gs.upperText.str();            // of which the first 25
 }
 
 void AskMouse() {
   Prompt(1, gs.screenMaxY - 10, "Would you like to use a mouse? <Y/N> ");
   ReadAnswer(kBeforePlay);
   gs.mouseAnswer = gs.inputText.str();
-  gs.mouseInUse = UpperLetter(FirstCharOf(gs.mouseAnswer)) == 'Y';
+  gs.mouseInUse = UpperCase(FirstCharOf(gs.mouseAnswer)) == 'Y';
 }
 
 }  // namespace

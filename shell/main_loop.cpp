@@ -2,14 +2,17 @@
 // key or click for the rest of the program's life.
 #include "shell/main_loop.h"
 
+#include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
 #include "boat/panel.h"
 #include "fishing/cast_mode.h"
 #include "help/lcd.h"
+#include "lake/boat_start.h"
 #include "lake/fish.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "lake/weather.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
@@ -17,9 +20,9 @@
 #include "shell/game_state.h"
 #include "shell/quit.h"
 #include "tackle/catalogue.h"
-#include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/status_fields.h"
 #include "ui/tunes.h"
 
 namespace {
@@ -103,12 +106,12 @@ void HandleKey() {
   const char key = kbd::ReadKey();
   gs.lastKey = key;
   if (key != 0) {
-    DispatchKey(UpperCaseKey(key));
+    DispatchKey(Loop::kMain, UpperCase(key));
     return;
   }
   const int scan = static_cast<unsigned char>(kbd::ReadKey());
   gs.lastKey = static_cast<char>(scan);
-  DispatchExtendedKey(scan);
+  DispatchExtendedKey(Loop::kMain, scan);
   // A weigh-in that did not take place returns to the loop with the key left as it was.
   if (scan == kbd::kAltW && !gs.dayWeighedIn) return;
   gs.lastKey = 0;
@@ -130,7 +133,7 @@ void HandleMouse() {
       const int hotspot =
           HitTest(gs.pointerX, gs.pointerY, static_cast<int>(kCommandHotspots.size()),
                   kCommandHotspots.data());
-      if (hotspot != 0) DispatchClick(hotspot);
+      if (hotspot != 0) DispatchClick(Loop::kMain, hotspot);
     }
   }
   DrawBoat();

@@ -1,21 +1,9 @@
-// The main loop, the day start and the tables that turn keys and clicks into commands.
+// The main loop, the day start and the new day.
 #pragma once
-
-#include <array>
-
-struct Hotspot {
-  int x1, x2, y1, y2;
-};
-// The 27 command rectangles of the command panel, numbered 1..27 (element 0 is number 1).
-extern const std::array<Hotspot, 27> kCommandHotspots;
 
 void DayStart();
 void ResumeRestored();
 [[noreturn]] void MainLoop();
-void DispatchKey(char key);          // a plain key, already upper-cased
-void DispatchExtendedKey(int scan);  // the scan code of an extended key
-void DispatchClick(int hotspot);     // 1..27
-void Beep();                         // 440 Hz for 250 ms
 // The new day after "Would you like to fish again? " or a lake change: map window at
 // (0, 0), then the day start.
 void StartNewDay();

@@ -1,4 +1,4 @@
-// Leaving the game: the quit command and the fatal errors.
+// Leaving the game: the quit command and the fatal graphics error.
 #include "shell/quit.h"
 
 #include <string>
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kClosingLine = "                   Be a sport! Support CATCH & RELEASE!";
-constexpr int kFileErrorExitCode = 2;
 
 void LeaveGraphics() {
   if (gfx::GraphActive()) gfx::CloseGraph();
@@ -39,10 +38,4 @@ void FatalGraphicsError(std::string_view subject) {
   const int error = gfx::GraphResult();
   program::WriteTextLine(std::string(subject) + ": " + gfx::GraphErrorMsg(error));
   program::Exit(1);
-}
-
-void FatalFileError(std::string_view file, std::string_view reason) {
-  LeaveGraphics();
-  program::WriteTextLine("File error in " + std::string(file) + ": " + std::string(reason));
-  program::Exit(kFileErrorExitCode);
 }

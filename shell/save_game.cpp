@@ -106,9 +106,9 @@ std::string BatteryFault(const GameState& s) {
 }
 
 void TellDamaged() {
-  gs.msgWaitKey = true;
   ShowMessageLines({"The saved game file is damaged and cannot be restored.",
-                    "It has been left as it is.", "press any key....."});
+                    "It has been left as it is.", "press any key....."},
+                   BoxCloses::kOnKey);
 }
 
 // Screens that were open when the game was saved are not open in this run, and the
@@ -123,9 +123,9 @@ void KeepThisRunsScreen(GameState* restored) {
 
 bool EnoughSpaceForNewFile() {
   if (files::Exists(kSaveFileName) || files::FreeSpace() >= kSaveImageSize) return true;
-  gs.msgWaitKey = true;
   ShowMessageLines({"There is not enough space", "on the disk to save the", "game.",
-                    "Press any key to continue"});
+                    "Press any key to continue"},
+                   BoxCloses::kOnKey);
   gs.lastKey = 0;
   return false;
 }
@@ -144,10 +144,10 @@ bool WriteSaveFile(std::string* error) {
 }
 
 void TellNotSaved(const std::string& reason, bool hadOldSave) {
-  gs.msgWaitKey = true;
   ShowMessageLines({"The game could not be saved:", reason.substr(0, 60),
                     hadOldSave ? "Your earlier saved game is unchanged." : "Nothing was saved.",
-                    "Press any key to continue"});
+                    "Press any key to continue"},
+                   BoxCloses::kOnKey);
   gs.lastKey = 0;
 }
 
@@ -175,8 +175,7 @@ std::string RestoredStateFault(const GameState& s) {
 
 void SaveGame() {
   if (!EnoughSpaceForNewFile()) return;
-  gs.msgPauseShort = true;
-  ShowMessageLines({"Saving the game....please wait"});
+  ShowMessageLines({"Saving the game....please wait"}, BoxCloses::kAfterThreeSeconds);
   const bool hadOldSave = files::Exists(kSaveFileName);
   std::string error;
   if (!WriteSaveFile(&error)) {
@@ -198,9 +197,9 @@ bool RestoreGame() {
   std::vector<std::uint8_t> image;
   std::string error;
   if (!files::ReadFile(kSaveFileName, kSaveImageSize, &image, &error)) {
-    gs.msgWaitKey = true;
     ShowMessageLines(
-        {"The saved game file cannot be read:", error.substr(0, 60), "press any key....."});
+        {"The saved game file cannot be read:", error.substr(0, 60), "press any key....."},
+        BoxCloses::kOnKey);
     return false;
   }
   GameState restored = gs;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/format.h"
+#include "base/random.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
 #include "boat/panel.h"
@@ -14,13 +16,11 @@
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
-#include "shell/exit_hooks.h"
+#include "shell/exit.h"
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
 #include "shell/quit.h"
-#include "shell/random.h"
-#include "ui/format.h"
 #include "ui/pointer.h"
 #include "ui/tunes.h"
 

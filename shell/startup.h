@@ -1,4 +1,4 @@
-// Start-up of the game program and its exit handling.
+// Start-up of the game program.
 #pragma once
 
 // The program's entry after the backend is set up: graphics check and initialisation,
@@ -13,7 +13,3 @@
 
 // The title screen: the raised "Finwater", the subtitle, the version and the two pictures.
 void ShowTitle();
-
-// Runs on every end of the program: takes the tick handler out and closes the graphics so
-// the text screen is usable again. Safe to run more than once.
-void ExitHandler();

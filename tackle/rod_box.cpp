@@ -9,15 +9,13 @@
 #include "tackle/catalogue.h"
 #include "tackle/list_loop.h"
 #include "ui/draw.h"
+#include "ui/pixel_fonts.h"
 #include "ui/pointer.h"
 
 namespace {
 
 constexpr int kBoxX1 = 5, kBoxY1 = 10, kBoxX2 = 310, kBoxY2 = 140;
 constexpr int kBoxSeconds = 15;
-
-// Colours of the row DrawRodLine draws next.
-bool drawHighlighted = false;
 
 constexpr std::size_t kLineLength = 49;
 
@@ -31,8 +29,7 @@ int LineY(int entry) {
 
 // The list loop always draws the highlighted entry, which is selectedRod itself.
 void DrawEntry(int, bool highlighted) {
-  drawHighlighted = highlighted;
-  DrawRodLine();
+  DrawRodLine(highlighted);
 }
 
 void DrawContents() {
@@ -62,7 +59,7 @@ void TakeRodBait() {
 
 }  // namespace
 
-void DrawRodLine() {
+void DrawRodLine(bool highlighted) {
   const int entry = gs.selectedRod;
   const int y = LineY(entry);
   if (entry >= 1 && entry <= kRodCount) {
@@ -70,8 +67,8 @@ void DrawRodLine() {
   } else {
     gs.rodText = "No Rod Selected";
   }
-  FillBox(10, y - 7, 305, y + 1, RowFill(drawHighlighted));
-  SmallText(12, y, RowInk(drawHighlighted), gs.rodText);
+  FillBox(10, y - 7, 305, y + 1, RowFill(highlighted));
+  SmallText(12, y, RowInk(highlighted), gs.rodText);
 }
 
 void ShowRodBox() {

@@ -14,6 +14,7 @@
 #include "tackle/list_loop.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
+#include "ui/pixel_fonts.h"
 #include "ui/pointer.h"
 
 namespace {

@@ -86,6 +86,27 @@ void WaitInBox(CloseAtKey onClose) {
   }
 }
 
+// The option goes into the state record, where the wait reads it. Without one the fields
+// are left as they are: the box closes on anything unless an option is still set.
+void SetOption(BoxCloses closes) {
+  switch (closes) {
+    case BoxCloses::kOnAnything:
+      break;
+    case BoxCloses::kOnKey:
+      gs.msgWaitKey = true;
+      break;
+    case BoxCloses::kOnKeyOrClick:
+      gs.msgWaitKeyOrClick = true;
+      break;
+    case BoxCloses::kAfterThreeSeconds:
+      gs.msgPauseShort = true;
+      break;
+    case BoxCloses::kAfterSevenSeconds:
+      gs.msgPauseLong = true;
+      break;
+  }
+}
+
 void FillLines(std::initializer_list<std::string_view> lines) {
   int k = 1;
   for (std::string_view text : lines) {
@@ -115,22 +136,24 @@ void ShowBox(CloseAtKey onClose) {
 
 }  // namespace
 
-void MessageBoxWait() {
+void MessageBoxWait(BoxCloses closes) {
+  SetOption(closes);
   WaitInBox(kCloseEndsBox);
 }
 
-void ShowMessage() {
+void ShowMessage(BoxCloses closes) {
+  SetOption(closes);
   ShowBox(kCloseEndsBox);
 }
 
-void ShowMessageLines(std::initializer_list<std::string_view> lines) {
+void ShowMessageLines(std::initializer_list<std::string_view> lines, BoxCloses closes) {
   FillLines(lines);
-  ShowMessage();
+  ShowMessage(closes);
 }
 
 char AskQuestion(std::initializer_list<std::string_view> lines, char closeAnswer) {
   FillLines(lines);
-  gs.msgWaitKey = true;
+  SetOption(BoxCloses::kOnKey);
   ShowBox({closeAnswer != kKeepAsking, closeAnswer});
   return gs.lastKey;
 }
@@ -175,12 +198,4 @@ void FlushKeys() {
   char last = gs.flushedKey;
   kbd::DiscardKeys(&last);
   gs.flushedKey = last;
-}
-
-void UpperCaseText() {
-  std::string text = gs.upperText;
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  gs.upperText = text;
 }

@@ -12,14 +12,25 @@
 // asks "Are you sure you want to QUIT?", so a pending request also ends at once every such
 // box that follows it.
 
-// Shows gs.messageLines with the option the caller set (msgWaitKey, msgWaitKeyOrClick,
-// msgPauseShort, msgPauseLong; none: a key, a mouse movement or 40 seconds), then puts the
-// screen back and empties the lines. The box only tells something: a close request ends it.
-void ShowMessage();
-// The wait of the MessageBox, by the option set, for a box drawn in a shape of its own.
-void MessageBoxWait();
+// How a MessageBox goes away. The state record keeps the option while the box is shown, in
+// its msgWaitKey, msgWaitKeyOrClick, msgPauseShort and msgPauseLong fields, and the box
+// clears them as it closes.
+enum class BoxCloses {
+  kOnAnything,         // a key, a mouse movement or 40 seconds; no option of its own is set
+  kOnKey,              // msgWaitKey: a key, which stays in gs.lastKey
+  kOnKeyOrClick,       // msgWaitKeyOrClick
+  kAfterThreeSeconds,  // msgPauseShort: the keys typed meanwhile are thrown away
+  kAfterSevenSeconds,  // msgPauseLong: as the short pause
+};
+
+// Shows gs.messageLines until the box goes as `closes` says, then puts the screen back and
+// empties the lines. The box only tells something: a close request ends it.
+void ShowMessage(BoxCloses closes = BoxCloses::kOnAnything);
+// The wait of the MessageBox, for a box drawn in a shape of its own.
+void MessageBoxWait(BoxCloses closes = BoxCloses::kOnAnything);
 // Fills lines 1..n with the texts (an empty text leaves its line empty) and shows them.
-void ShowMessageLines(std::initializer_list<std::string_view> lines);
+void ShowMessageLines(std::initializer_list<std::string_view> lines,
+                      BoxCloses closes = BoxCloses::kOnAnything);
 // Shows the lines as a question and waits for the key that answers it; returns it, and
 // leaves it in gs.lastKey. A close request answers no question: the box keeps waiting,
 // unless closeAnswer names the answer a close gives (the quit question: closing the window
@@ -27,15 +38,6 @@ void ShowMessageLines(std::initializer_list<std::string_view> lines);
 constexpr char kKeepAsking = 0;
 char AskQuestion(std::initializer_list<std::string_view> lines, char closeAnswer = kKeepAsking);
 
-// What a close request does while a line is typed: nothing is typed of it, and the typing
-// goes on; or, at the questions before play, where nothing can be lost yet, the program
-// ends at once.
-enum class CloseWhileTyping { kTypingGoesOn, kEndsProgram };
-// Reads a line typed at the current text position into gs.inputText; returns on ENTER with
-// the input cursor still drawn.
-void ReadTextLine(CloseWhileTyping onClose = CloseWhileTyping::kTypingGoesOn);
-void DrawInputCursor();
-void EraseInputCursor();
 // Returns after a key (in gs.lastKey, read by ReadWholeKey), a mouse button pressed and
 // changed again, or a close request (gs.lastKey 0).
 void WaitKeyOrClick();
@@ -51,5 +53,3 @@ char ReadWholeKey();
 std::optional<char> ReadWholeKeyOrClose();
 // Reads and throws away all waiting keys; the last goes to gs.flushedKey.
 void FlushKeys();
-// Upper-cases gs.upperText in place (letters a..z only).
-void UpperCaseText();

@@ -1,10 +1,12 @@
 // The program's own pixel fonts: a 5 x 5 font for small print and a 10 x 14 segment-style
 // digit font for the status bar. Only set pixels are drawn; the background stays.
+#include "ui/pixel_fonts.h"
+
 #include <array>
 #include <cstdint>
 
+#include "base/upper_case.h"
 #include "platform/graphics.h"
-#include "ui/draw.h"
 
 namespace {
 
@@ -110,10 +112,6 @@ constexpr std::array<std::array<std::uint16_t, 14>, 14> kDigitFont = {{
     {0x000, 0x000, 0x180, 0x180, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x000, 0x180, 0x180,
      0x000},  // :
 }};
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Draws the set bits of one glyph row, `width` bits wide, leftmost pixel first.
 void PlotRow(int x, int y, int colour, unsigned bits, int width) {

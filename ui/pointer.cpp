@@ -56,8 +56,7 @@ void SaveUnderPointer(int x, int y) {
 
 void SetUpMouse() {
   if (!mouse::Reset()) {
-    gs.msgPauseLong = true;
-    ShowMessageLines({"Cannot locate mouse driver...use keyboard"});
+    ShowMessageLines({"Cannot locate mouse driver...use keyboard"}, BoxCloses::kAfterSevenSeconds);
     gs.mouseInUse = false;
     return;
   }

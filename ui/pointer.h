@@ -1,9 +1,10 @@
 // The mouse and the pointer the program draws itself.
 #pragma once
 
-#include <array>
-
-#include "shell/main_loop.h"
+// A rectangle of the screen that a click may hit, in pixels, its edges included.
+struct Hotspot {
+  int x1, x2, y1, y2;
+};
 
 constexpr int kHandShape = 2;
 constexpr int kArrowShape = 3;
@@ -33,5 +34,5 @@ void ShowPointerShape(int shape);
 // down; without this, its release would answer the window at once.
 void AwaitButtonsUp();
 
-// The number 1..count of the first rectangle containing (x, y), or 0.
+// The number 1..count of the first rectangle of the table containing (x, y), or 0.
 int HitTest(int x, int y, int count, const Hotspot* table);

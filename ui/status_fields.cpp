@@ -1,8 +1,11 @@
 // The four number fields of the status bar and the keyboard cast cross.
+#include "ui/status_fields.h"
+
+#include "base/format.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
-#include "ui/format.h"
+#include "ui/pixel_fonts.h"
 
 namespace {
 

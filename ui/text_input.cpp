@@ -1,9 +1,10 @@
 // Typed answers: a line read at the current text position with an underline cursor.
+#include "ui/text_input.h"
+
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "shell/game_state.h"
-#include "ui/message_box.h"
 
 namespace {
 

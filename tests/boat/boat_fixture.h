@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/random.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
+#include "tests/common/open_water.h"
 #include "tests/ui/scripted_screen.h"
 
 class BoatFixture : public ScriptedScreen {
@@ -15,9 +16,7 @@ class BoatFixture : public ScriptedScreen {
 
   void StartLake(const std::string& script) {
     Start(script);
-    for (int r = 1; r <= kLakeRows; ++r) gs.lakeRows[r] = std::string(kLakeColumns, 'R');
-    for (int c = 0; c < kLakeColumns; ++c)
-      for (int r = 0; r < kLakeRows; ++r) gs.depth.at(c, r) = 10;
+    OpenWaterLake();
     gs.boatColumn = 10;
     gs.boatRow = 10;
     gs.viewColumn = 0;

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/harness/harness.h"
-#include "shell/random.h"
+#include "base/random.h"
 #include "tests/boat/boat_fixture.h"
+#include "tests/common/mouse_attached.h"
 
 class HazardFixture : public BoatFixture {
  protected:
@@ -21,11 +21,6 @@ class HazardFixture : public BoatFixture {
     }
     FAIL() << "no seed gives those draws";
   }
-  static void SetCell(int c, int r, char ch) {
-    std::string row = gs.lakeRows[r + 1];
-    row[static_cast<std::size_t>(c)] = ch;
-    gs.lakeRows[r + 1] = row;
-  }
   static std::string Minutes(int n) { return std::to_string(n); }
   int Crunches() const { return TimesShown("CRUNCH!") / 3; }
   // Index of the first text drawn with this content, or -1.
@@ -33,14 +28,5 @@ class HazardFixture : public BoatFixture {
     for (std::size_t i = 0; i < texts.size(); ++i)
       if (texts[i].text == text) return static_cast<int>(i);
     return -1;
-  }
-};
-
-// The headless mouse is there only when the session was started with --mouse.
-struct MouseAttached {
-  MouseAttached() { Options().mouse = true; }
-  ~MouseAttached() { Options().mouse = false; }
-  static harness::Options& Options() {
-    return const_cast<harness::Options&>(harness::SessionOptions());
   }
 };

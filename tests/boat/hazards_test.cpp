@@ -45,7 +45,7 @@ TEST_F(HazardsTest, FixedHazardsCostTheirTimePointsAndDollars) {
     StartLake("");
     gs.outboardRunning = true;
     gs.outboardSpeed = 5;
-    SetCell(10, 10, c.ch);
+    SetMapChar(10, 10, c.ch);
     CheckHazards();
     EXPECT_TRUE(gs.stuck) << c.ch;
     EXPECT_TRUE(Shown(c.firstLine)) << c.ch;
@@ -85,7 +85,7 @@ TEST_F(HazardsTest, RunningAgroundCostsTheDrawnMinutesAndNamesThem) {
 
 TEST_F(HazardsTest, RocksAtTopSpeedBreakThePropellerAndEndTheChecks) {
   gs.depth.at(10, 10) = 0;  // aground too: its check comes first
-  SetCell(10, 10, 'c');
+  SetMapChar(10, 10, 'c');
   SeedSoThat([] { return Random(10) == 0; });
   CheckHazards();
   EXPECT_TRUE(Shown("You have RUN AGROUND!"));
@@ -126,7 +126,7 @@ TEST_F(HazardsTest, RocksBelowTopSpeedCostDrawnMinutesAndNeverThePropeller) {
     gs.trollingMotorOn = c.trolling;
     gs.paddling = c.paddle;
     gs.outboardSpeed = static_cast<std::int16_t>(c.speed);
-    SetCell(10, 10, 'j');
+    SetMapChar(10, 10, 'j');
     SeedSoThat([&] { return Random(10) == c.draw; });
     CheckHazards();
     EXPECT_TRUE(Shown(c.line)) << c.name;
@@ -142,7 +142,7 @@ TEST_F(HazardsTest, RocksBelowTopSpeedCostDrawnMinutesAndNeverThePropeller) {
 // A real lake never has it (a stump's depth is never 0), so the grid is made by hand.
 TEST_F(HazardsTest, AStumpInNoWaterIsTwoHazards) {
   gs.depth.at(10, 10) = 0;
-  SetCell(10, 10, '^');
+  SetMapChar(10, 10, '^');
   SeedSoThat([] { return Random(10) == 3; });
   CheckHazards();
   EXPECT_EQ(Crunches(), 2);
@@ -158,7 +158,7 @@ TEST_F(HazardsTest, AStumpInNoWaterIsTwoHazards) {
 // check still runs and counts in the new day too.
 TEST_F(HazardsTest, TheDayEndingInsideAHazardsChargeLeavesTheRestForTheNewDay) {
   gs.depth.at(10, 10) = 0;
-  SetCell(10, 10, '[');
+  SetMapChar(10, 10, '[');
   gs.elapsedSeconds = 21600 - 30;
   gs.clockHours = 0;
   gs.clockMinutes = 0;

@@ -2,7 +2,7 @@
 
 #include "boat/drift.h"
 #include "boat/movement.h"
-#include "fishing/live_well.h"
+#include "fishing/aerator.h"
 #include "tests/boat/boat_fixture.h"
 #include "ui/tunes.h"
 

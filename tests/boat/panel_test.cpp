@@ -1,7 +1,6 @@
 #include "boat/panel.h"
 
 #include "boat/motors.h"
-#include "shell/main_loop.h"
 #include "tests/boat/boat_fixture.h"
 #include "ui/pointer.h"
 

@@ -77,8 +77,9 @@ TEST_F(StuckTestFixture, TheRescueTakesTheFirstOpenWaterInItsOrder) {
   const Offset order[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
   for (int open = 0; open < 8; ++open) {
     StartLake("");
-    for (int k = 0; k < 8; ++k) SetCell(10 + order[k].dc, 10 + order[k].dr, k < open ? '!' : 'R');
-    SetCell(10 + order[open].dc, 10 + order[open].dr, open % 2 ? 'X' : 'S');
+    for (int k = 0; k < 8; ++k)
+      SetMapChar(10 + order[k].dc, 10 + order[k].dr, k < open ? '!' : 'R');
+    SetMapChar(10 + order[open].dc, 10 + order[open].dr, open % 2 ? 'X' : 'S');
     gs.stuck = true;
     RescueBoat();
     EXPECT_EQ(gs.boatColumn, 10 + order[open].dc) << open;
@@ -90,7 +91,7 @@ TEST_F(StuckTestFixture, TheRescueTakesTheFirstOpenWaterInItsOrder) {
 TEST_F(StuckTestFixture, WithNoWaterAroundTheBoatStaysStuck) {
   for (int dc = -1; dc <= 1; ++dc)
     for (int dr = -1; dr <= 1; ++dr)
-      if (dc || dr) SetCell(10 + dc, 10 + dr, '!');
+      if (dc || dr) SetMapChar(10 + dc, 10 + dr, '!');
   gs.stuck = true;
   gs.lastMoveKey = 'D';
   gs.refusedMoves = 4;

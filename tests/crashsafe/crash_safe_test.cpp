@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "fishing/honor_load.h"
 #include "fishing/honor_rolls.h"
 #include "shell/save_game.h"
 #include "tests/crashsafe/crash_safe_fixture.h"

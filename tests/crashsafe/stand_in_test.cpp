@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-#include "help/help_window.h"
+#include "help/topic_file.h"
 #include "lake/lake_file.h"
 #include "lake/map_window.h"
 #include "shell/file_limits.h"

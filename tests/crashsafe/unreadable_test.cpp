@@ -2,6 +2,7 @@
 // not when it is read, and not later when the game would write it back.
 #include <filesystem>
 
+#include "fishing/honor_load.h"
 #include "fishing/honor_rolls.h"
 #include "shell/save_game.h"
 #include "tests/crashsafe/crash_safe_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "boat/day_clock.h"
 #include "tests/fishing/fishing_fixture.h"
-#include "ui/draw.h"
+#include "ui/status_fields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/fishing/fishing_fixture.h"
-#include "ui/draw.h"
+#include "ui/status_fields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "fishing/honor_rolls.h"
+#include "fishing/honor_load.h"
 #include "tests/fishing/fishing_fixture.h"
 
 namespace {
@@ -126,7 +126,7 @@ TEST_F(FightTest, LostFishOutcomes) {
     for (int r = 0; r < 7; ++r) {
       gs = GameState{};
       gs.soundOn = false;
-      OpenWater();
+      OpenWaterLake();
       gs.fishCount.at(kC, kR) = 2;
       Rig(1, frog ? 3 : 5, 24);
       gs.badLuckCounter = 9;

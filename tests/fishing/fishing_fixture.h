@@ -1,6 +1,6 @@
 // The fishing tests' fixture: a scratch directory as the current directory, the graphics
-// kit, a headless harness typing a script, every drawn text recorded, a small lake of open
-// water with the boat on it, and a way to find the seed that makes the generator draw what
+// kit, a headless harness typing a script, every drawn text recorded, the open-water test
+// lake with the boat on it, and a way to find the seed that makes the generator draw what
 // a case needs.
 #pragma once
 
@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tests/common/game_fixture.h"
+#include "tests/common/open_water.h"
 
 // A case whose script runs out (ScriptUsedUp) has asked for more input than it expected.
 class FishingTest : public GameTest {
@@ -26,7 +27,7 @@ class FishingTest : public GameTest {
     gs = GameState{};
     gs.soundOn = false;
     gs.skillLevel = '1';
-    OpenWater();
+    OpenWaterLake();
     PlaceBoat(10, 10);
     SetRandomSeed(1);
     Type("");
@@ -41,16 +42,8 @@ class FishingTest : public GameTest {
     });
   }
 
-  // The whole lake open water 10 feet deep, without fish.
-  static void OpenWater() {
-    for (int r = 1; r <= kLakeRows; ++r) gs.lakeRows[r] = std::string(kLakeColumns, 'R');
-    for (int c = 0; c < kLakeColumns; ++c)
-      for (int r = 0; r < kLakeRows; ++r) gs.depth.at(c, r) = 10;
-  }
   static void SetCell(int c, int r, char mapChar, int depth) {
-    std::string row = gs.lakeRows[r + 1];
-    row[static_cast<std::size_t>(c)] = mapChar;
-    gs.lakeRows[r + 1] = row;
+    SetMapChar(c, r, mapChar);
     gs.depth.at(c, r) = static_cast<std::uint8_t>(depth);
   }
   static void PlaceBoat(int c, int r) {

@@ -1,5 +1,6 @@
 // Loading the honor rolls at start-up, whatever the two files hold.
-#include "fishing/honor_rolls.h"
+#include "fishing/honor_load.h"
+
 #include "platform/files.h"
 #include "tests/lake/lake_fixture.h"
 

@@ -1,5 +1,6 @@
 #include "fishing/honor_rolls.h"
 
+#include "fishing/honor_load.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "tests/fishing/weighin_fixture.h"

@@ -1,7 +1,8 @@
 // What the day results and the honor rolls send to the printer, byte for byte.
+#include "base/random.h"
+#include "fishing/honor_rolls.h"
 #include "fishing/weigh_in.h"
 #include "platform/printer.h"
-#include "shell/random.h"
 #include "tests/fishing/weighin_fixture.h"
 
 namespace {

@@ -42,7 +42,7 @@ TEST_F(SnagTest, CoverSnagsBelowThePercentageOfTheClass) {
     for (int draw : {c.percent - 1, c.percent}) {
       gs = GameState{};
       gs.skillLevel = '1';
-      OpenWater();
+      OpenWaterLake();
       PlaceBoat(10, 10);
       gs.currentDrawer = 1;  // $4 a lure
       gs.snagClass = static_cast<std::int16_t>(c.snagClass);
@@ -84,7 +84,7 @@ TEST_F(SnagTest, ShoreLosesTheBaitOfAllButSnagFreeLures) {
   for (const auto& c : cases) {
     gs = GameState{};
     gs.skillLevel = '1';
-    OpenWater();
+    OpenWaterLake();
     PlaceBoat(10, 10);
     gs.currentDrawer = 5;  // $1 a lure
     gs.snagClass = static_cast<std::int16_t>(c.snagClass);

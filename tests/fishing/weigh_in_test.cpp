@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "base/format.h"
+#include "base/random.h"
+#include "fishing/honor_load.h"
 #include "platform/keyboard.h"
-#include "shell/random.h"
 #include "tests/fishing/weighin_fixture.h"
-#include "ui/format.h"
 
 namespace {
 

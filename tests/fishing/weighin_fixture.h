@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "fishing/honor_rolls.h"
 #include "tests/common/scratch_current_dir.h"
 #include "tests/ui/scripted_screen.h"
 

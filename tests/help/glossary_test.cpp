@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "help/help_menu.h"
+#include "help/page_render.h"
 #include "tests/help/help_fixture.h"
 
 namespace {

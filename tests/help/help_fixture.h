@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tests/common/game_fixture.h"
 
 struct HelpText {

@@ -193,9 +193,9 @@ TEST_F(HelpMenuTest, TheReferenceNamesTheFunctionKeysTheGameBinds) {
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(Drew(c.line)) << c.line;
-    const ScanCommand* bound = FindScanCommand(c.scan);
+    const Command* bound = FindScanCommand(Loop::kMain, c.scan);
     ASSERT_NE(bound, nullptr) << c.line;
-    EXPECT_STREQ(bound->name, c.command) << c.line;
+    EXPECT_EQ(bound->name, c.command) << c.line;
   }
 }
 

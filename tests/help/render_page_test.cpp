@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_menu.h"
+#include "help/page_render.h"
 #include "tests/help/help_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/common/open_water.h"
 #include "tests/help/help_fixture.h"
 
 namespace {
@@ -13,22 +14,17 @@ class SurroundingsTest : public HelpTest {
   // Open water everywhere; the eight cells round (10, 5) are the characters of "abcdefgh"
   // laid out as the compass points N, NE, E, SE, S, SW, W, NW.
   void CompassLake() {
-    for (int r = 1; r <= 30; ++r) gs.lakeRows[r] = std::string(75, 'R');
-    Put(10, 4, 'N');
-    Put(11, 4, 'E');  // north-east
-    Put(11, 5, 'e');  // east
-    Put(11, 6, 's');  // south-east
-    Put(10, 6, 'S');
-    Put(9, 6, 'w');  // south-west
-    Put(9, 5, 'W');
-    Put(9, 4, 'n');  // north-west
+    OpenWaterLake();
+    SetMapChar(10, 4, 'N');
+    SetMapChar(11, 4, 'E');  // north-east
+    SetMapChar(11, 5, 'e');  // east
+    SetMapChar(11, 6, 's');  // south-east
+    SetMapChar(10, 6, 'S');
+    SetMapChar(9, 6, 'w');  // south-west
+    SetMapChar(9, 5, 'W');
+    SetMapChar(9, 4, 'n');  // north-west
     gs.boatColumn = 10;
     gs.boatRow = 5;
-  }
-  static void Put(int c, int r, char ch) {
-    std::string row = gs.lakeRows[r + 1];
-    row[static_cast<std::size_t>(c)] = ch;
-    gs.lakeRows[r + 1] = row;
   }
   std::string Report(char heading) {
     Type("x");
@@ -53,9 +49,9 @@ TEST_F(SurroundingsTest, EachHeadingReadsItsFourNeighbours) {
 
 TEST_F(SurroundingsTest, TheReportNamesWhatLiesAround) {
   Type("x");
-  for (int r = 1; r <= 30; ++r) gs.lakeRows[r] = std::string(75, 'R');
-  Put(3, 2, 'a');  // north of the boat
-  Put(4, 3, '{');  // east of it
+  OpenWaterLake();
+  SetMapChar(3, 2, 'a');  // north of the boat
+  SetMapChar(4, 3, '{');  // east of it
   gs.boatColumn = 3;
   gs.boatRow = 3;
   gs.heading = 'a';
@@ -72,8 +68,8 @@ TEST_F(SurroundingsTest, TheReportNamesWhatLiesAround) {
 // after what they show, never by repeating the line before.
 TEST_F(SurroundingsTest, EdgesAndUnnamedCharactersGetWordsOfTheirOwn) {
   Type("x");
-  for (int r = 1; r <= 30; ++r) gs.lakeRows[r] = std::string(75, 'R');
-  Put(1, 0, 'm');  // east of the boat
+  OpenWaterLake();
+  SetMapChar(1, 0, 'm');  // east of the boat
   gs.boatColumn = 0;
   gs.boatRow = 0;
   gs.heading = 'a';

@@ -2,11 +2,10 @@
 // for what the help menu does with them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "base/upper_case.h"
 #include "page_layout.h"
 #include "topic_record.h"
 #include "topic_source.h"
@@ -25,16 +24,12 @@ mkran::ParsedSource ReadSource(const std::string& topic) {
   return mkran::ParseSource(text.str());
 }
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
-
 // As the glossary search does it: a page is found when the first 30 characters of one of its
 // lines, upper-cased, contain the search text.
 bool PageFindsTerm(const mkran::Record& record, const std::string& term) {
   for (const auto& line : mkran::DecodeRecord(record)) {
-    if (Upper(line.substr(0, mkran::kSearchedChars)).find(term) != std::string::npos) return true;
+    if (UpperCase(line.substr(0, mkran::kSearchedChars)).find(term) != std::string::npos)
+      return true;
   }
   return false;
 }
@@ -67,7 +62,7 @@ TEST(HelpSources, AtLeast120GlossaryTermsEachFoundOnItsPage) {
       ASSERT_EQ(mkran::GlossaryEntryProblem(entry), "") << "line " << page.firstLine;
       std::string opening;
       for (const auto& word : entry) opening += (opening.empty() ? "" : " ") + word;
-      const std::string term = Upper(opening.substr(0, opening.find(':')));
+      const std::string term = UpperCase(opening.substr(0, opening.find(':')));
       EXPECT_TRUE(PageFindsTerm(record, term)) << term;
       ++terms;
     }

@@ -2,6 +2,7 @@
 #include "lake/contour.h"
 
 #include "tests/lake/lake_fixture.h"
+#include "ui/draw.h"
 
 namespace {
 

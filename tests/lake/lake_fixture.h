@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "platform/graphics.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tests/common/drawn_text.h"
 #include "tests/common/game_fixture.h"
-#include "ui/draw.h"
 
 class LakeTest : public GameTest {
  protected:

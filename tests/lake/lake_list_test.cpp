@@ -1,5 +1,6 @@
 // The lake catalogue and its listing: order, limits, the page pause and the window form.
-#include "lake/lake_file.h"
+#include "lake/lake_list.h"
+
 #include "tests/lake/lake_fixture.h"
 
 namespace {

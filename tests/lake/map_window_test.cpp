@@ -1,8 +1,11 @@
 // The tiles and pictures, the map window, the boat, scrolling and the boat's start cell.
 #include "lake/map_window.h"
 
+#include "lake/boat_start.h"
 #include "lake/lake_file.h"
+#include "lake/scrolling.h"
 #include "tests/lake/lake_fixture.h"
+#include "ui/draw.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <map>
 #include <string>
 
-#include "shell/random.h"
+#include "base/random.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/draw.h"
+#include "ui/status_fields.h"
 
 namespace {
 

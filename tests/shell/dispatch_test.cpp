@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "base/upper_case.h"
 #include "platform/core/backend.h"
 #include "platform/keyboard.h"
 #include "shell/main_loop.h"
+#include "tests/common/open_water.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/tunes.h"
 
@@ -31,12 +33,12 @@ TEST(DispatchTables, PlainKeysActTheSameInEitherCase) {
       {'{', nullptr},
   };
   for (const Bound& k : keys) {
-    const KeyCommand* command = FindKeyCommand(UpperCaseKey(k.typed));
+    const Command* command = FindKeyCommand(Loop::kMain, UpperCase(k.typed));
     if (k.command == nullptr) {
       EXPECT_EQ(command, nullptr) << k.typed;
     } else {
       ASSERT_NE(command, nullptr) << k.typed;
-      EXPECT_STREQ(command->name, k.command) << k.typed;
+      EXPECT_EQ(command->name, k.command) << k.typed;
     }
   }
 }
@@ -63,12 +65,12 @@ TEST(DispatchTables, ExtendedKeysAndHotspots) {
       {200, nullptr},
   };
   for (const auto& s : scans) {
-    const ScanCommand* command = FindScanCommand(s.scan);
+    const Command* command = FindScanCommand(Loop::kMain, s.scan);
     if (s.command == nullptr) {
       EXPECT_EQ(command, nullptr) << s.scan;
     } else {
       ASSERT_NE(command, nullptr) << s.scan;
-      EXPECT_STREQ(command->name, s.command) << s.scan;
+      EXPECT_EQ(command->name, s.command) << s.scan;
     }
   }
   const struct {
@@ -82,11 +84,11 @@ TEST(DispatchTables, ExtendedKeysAndHotspots) {
       {27, "depth finder OFF"},
   };
   for (const auto& c : clicks) {
-    ASSERT_NE(FindHotspotCommand(c.hotspot), nullptr) << c.hotspot;
-    EXPECT_STREQ(FindHotspotCommand(c.hotspot)->name, c.command) << c.hotspot;
+    ASSERT_NE(FindHotspotCommand(Loop::kMain, c.hotspot), nullptr) << c.hotspot;
+    EXPECT_EQ(FindHotspotCommand(Loop::kMain, c.hotspot)->name, c.command) << c.hotspot;
   }
-  EXPECT_EQ(FindHotspotCommand(0), nullptr);
-  EXPECT_EQ(FindHotspotCommand(28), nullptr);
+  EXPECT_EQ(FindHotspotCommand(Loop::kMain, 0), nullptr);
+  EXPECT_EQ(FindHotspotCommand(Loop::kMain, 28), nullptr);
 }
 
 class DispatchTest : public ScriptedScreen {
@@ -110,7 +112,7 @@ class DispatchTest : public ScriptedScreen {
 
 TEST_F(DispatchTest, KeyWithoutACommandBeeps) {
   const auto start = Now();
-  DispatchKey('Y');
+  DispatchKey(Loop::kMain, 'Y');
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0].hz, 440u);
   EXPECT_EQ(changes[1].hz, 0u);
@@ -121,7 +123,7 @@ TEST_F(DispatchTest, KeyWithoutACommandBeeps) {
 TEST_F(DispatchTest, ScanCodeWithoutACommandIsSilent) {
   const auto before = Page();
   for (int scan : {int{kbd::kF6}, int{kbd::kF7}, int{kbd::kHome}, 0, 255})
-    DispatchExtendedKey(scan);
+    DispatchExtendedKey(Loop::kMain, scan);
   EXPECT_TRUE(changes.empty());
   EXPECT_EQ(Now(), 0u);
   EXPECT_EQ(Page(), before);
@@ -129,9 +131,9 @@ TEST_F(DispatchTest, ScanCodeWithoutACommandIsSilent) {
 
 TEST_F(DispatchTest, F4AndItsHotspotSwitchTheSound) {
   gs.soundOn = true;
-  DispatchExtendedKey(kbd::kF4);
+  DispatchExtendedKey(Loop::kMain, kbd::kF4);
   EXPECT_FALSE(gs.soundOn);
-  DispatchClick(20);
+  DispatchClick(Loop::kMain, 20);
   EXPECT_TRUE(gs.soundOn);
 }
 
@@ -140,7 +142,7 @@ TEST_F(DispatchTest, QuitAnsweredNoGoesOnWithTheScreenAsBefore) {
   gfx::SetColor(11);
   gfx::Line(0, 0, 639, 349);
   const auto before = Page();
-  DispatchExtendedKey(kbd::kAltQ);  // returns: the answer was not Y
+  DispatchExtendedKey(Loop::kMain, kbd::kAltQ);  // returns: the answer was not Y
   EXPECT_EQ(Page(), before);
   EXPECT_EQ(gs.lastKey, 'n');
 }
@@ -150,8 +152,7 @@ using DayStartTest = ScriptedScreen;
 // The day's values at the first key of a day, from a state left over from a busy day.
 TEST_F(DayStartTest, SetsTheDaysValues) {
   // Open water 10 feet deep everywhere, so the day's first step meets no hazard.
-  for (int r = 0; r < 30; ++r) gs.lakeRows[r + 1] = std::string(75, 'R');
-  gs.depth.cells.fill(10);
+  OpenWaterLake();
   gs.weighInColumn = 5;
   gs.weighInRow = 5;
   gs.points = 75;

@@ -1,3 +1,5 @@
+#include "shell/exit.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -5,11 +7,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "base/fatal_file_error.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
-#include "shell/exit_hooks.h"
 #include "shell/quit.h"
-#include "shell/startup.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/tunes.h"
 

@@ -4,6 +4,7 @@
 #include "lake/lake_file.h"
 #include "platform/files.h"
 #include "tests/lake/lake_fixture.h"
+#include "ui/draw.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TEST_F(LakeSelection, RefusedAnswersAskAgainUntilALakeAndThePlayerAreSet) {
   EXPECT_FALSE(gs.restoredGame);
   EXPECT_EQ(gs.skillLevel, '1');
   EXPECT_FALSE(gs.anchorNotHolding);
+  EXPECT_EQ(gs.upperText, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");  // saved with the game
   EXPECT_EQ(gs.playerName, "ABCDEFGHIJKLMNOPQRSTUVWXY");
   EXPECT_TRUE(gs.mouseInUse);
   EXPECT_EQ(gs.lakeFile, "a.map");

@@ -11,8 +11,7 @@ using MessageBoxTest = ScriptedScreen;
 // The box is looked at while it is shown: the shot is taken while the box waits for a key.
 TEST_F(MessageBoxTest, OneShortLineGivesTheSmallestBox) {
   Start("{SHOT box}x");
-  gs.msgWaitKey = true;
-  ShowMessageLines({"abc"});
+  ShowMessageLines({"abc"}, BoxCloses::kOnKey);
   const auto& box = shots.at("box");
   struct Probe {
     int x, y, colour;
@@ -33,8 +32,7 @@ TEST_F(MessageBoxTest, OneShortLineGivesTheSmallestBox) {
 
 TEST_F(MessageBoxTest, EmptyLineKeepsTheRowsButNotTheHeight) {
   Start("{SHOT box}x");
-  gs.msgWaitKey = true;
-  ShowMessageLines({"first line", "", "third"});
+  ShowMessageLines({"first line", "", "third"}, BoxCloses::kOnKey);
   const auto& box = shots.at("box");
   EXPECT_EQ(ShotPixel(box, 5, 50), 3);  // two lines: 10 * 2 + 30
   EXPECT_EQ(ShotPixel(box, 5, 51), 0);
@@ -47,10 +45,9 @@ TEST_F(MessageBoxTest, EmptyLineKeepsTheRowsButNotTheHeight) {
 
 TEST_F(MessageBoxTest, WidthFollowsTheLongestLaterLine) {
   Start("{SHOT box}x");
-  gs.msgWaitKey = true;
   gs.messageLines[1] = "ab";
   gs.messageLines[8] = std::string(70, 'w');
-  ShowMessage();
+  ShowMessage(BoxCloses::kOnKey);
   const auto& box = shots.at("box");
   EXPECT_EQ(ShotPixel(box, 608, 50), 3);  // 8 * 71 + 40; two lines
   EXPECT_EQ(ShotPixel(box, 609, 50), 0);
@@ -61,19 +58,19 @@ TEST_F(MessageBoxTest, ScreenUnderTheBoxComesBackAndLinesAreEmptied) {
   gfx::SetColor(10);
   gfx::Line(0, 0, 200, 100);
   const auto before = Page();
-  gs.msgWaitKey = true;
-  ShowMessageLines({"Are you sure you want to QUIT? <Y/N>", "second"});
+  ShowMessageLines({"Are you sure you want to QUIT? <Y/N>", "second"}, BoxCloses::kOnKey);
   EXPECT_EQ(Page(), before);
   for (const auto& line : gs.messageLines) EXPECT_TRUE(line.empty());
   EXPECT_TRUE(gs.messageSave.empty());  // released when the box closed
 }
 
+// The options are fields of the state record: one left set there (a restored game may hold
+// any) is cleared, or kept, by the wait that runs.
 TEST_F(MessageBoxTest, WaitForKeyLeavesTheKeyAndClearsTheOptions) {
   Start("q");
-  gs.msgWaitKey = true;
   gs.msgPauseShort = true;
   gs.msgWaitKeyOrClick = true;  // not the wait-for-key branch's to clear
-  ShowMessageLines({"Would you like to fish again? "});
+  ShowMessageLines({"Would you like to fish again? "}, BoxCloses::kOnKey);
   EXPECT_EQ(gs.lastKey, 'q');
   EXPECT_FALSE(gs.msgWaitKey);
   EXPECT_FALSE(gs.msgPauseShort);
@@ -82,7 +79,7 @@ TEST_F(MessageBoxTest, WaitForKeyLeavesTheKeyAndClearsTheOptions) {
 
 struct TimedWait {
   const char* name;
-  bool pauseShort, pauseLong;
+  BoxCloses closes;
   std::uint64_t atLeast, atMost;
 };
 
@@ -95,10 +92,8 @@ class MessageBoxPauses : public ScriptedScreen, public ::testing::WithParamInter
 TEST_P(MessageBoxPauses, StaysForItsTime) {
   const TimedWait& wait = GetParam();
   Start("{WAIT 60000}z");  // nothing typed while the box is shown
-  gs.msgPauseShort = wait.pauseShort;
-  gs.msgPauseLong = wait.pauseLong;
   const auto start = Now();
-  ShowMessageLines({"a message"});
+  ShowMessageLines({"a message"}, wait.closes);
   const auto shown = Now() - start;
   EXPECT_GE(shown, wait.atLeast);
   EXPECT_LE(shown, wait.atMost);
@@ -106,11 +101,12 @@ TEST_P(MessageBoxPauses, StaysForItsTime) {
   EXPECT_FALSE(gs.msgPauseLong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, MessageBoxPauses,
-                         ::testing::Values(TimedWait{"short", true, false, 3350, 3360},
-                                           TimedWait{"long", false, true, 7350, 7360},
-                                           TimedWait{"none", false, false, 40350, 40600}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Waits, MessageBoxPauses,
+    ::testing::Values(TimedWait{"short", BoxCloses::kAfterThreeSeconds, 3350, 3360},
+                      TimedWait{"long", BoxCloses::kAfterSevenSeconds, 7350, 7360},
+                      TimedWait{"none", BoxCloses::kOnAnything, 40350, 40600}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // With a close request pending a box that only tells something goes after its first 350 ms,
 // whatever its option, and takes no key; a question still waits for its answer, unless it
@@ -118,18 +114,18 @@ INSTANTIATE_TEST_SUITE_P(Waits, MessageBoxPauses,
 TEST_F(MessageBoxTest, APendingCloseEndsEveryBoxButAQuestion) {
   struct Case {
     const char* name;
-    bool GameState::*option;  // a box with this option; none: the default wait
-    bool question;            // a question instead, which a close answers with closeAnswer
+    BoxCloses closes;  // a box that goes so
+    bool question;     // a question instead, which a close answers with closeAnswer
     char closeAnswer;
   };
   const Case cases[] = {
-      {"wait for a key", &GameState::msgWaitKey, false, 0},
-      {"a key or a click", &GameState::msgWaitKeyOrClick, false, 0},
-      {"3 seconds", &GameState::msgPauseShort, false, 0},
-      {"7 seconds", &GameState::msgPauseLong, false, 0},
-      {"no option", nullptr, false, 0},
-      {"a question", nullptr, true, kKeepAsking},
-      {"a question a close answers", nullptr, true, 'Y'},
+      {"wait for a key", BoxCloses::kOnKey, false, 0},
+      {"a key or a click", BoxCloses::kOnKeyOrClick, false, 0},
+      {"3 seconds", BoxCloses::kAfterThreeSeconds, false, 0},
+      {"7 seconds", BoxCloses::kAfterSevenSeconds, false, 0},
+      {"no option", BoxCloses::kOnAnything, false, 0},
+      {"a question", BoxCloses::kOnKey, true, kKeepAsking},
+      {"a question a close answers", BoxCloses::kOnKey, true, 'Y'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,8 +135,7 @@ TEST_F(MessageBoxTest, APendingCloseEndsEveryBoxButAQuestion) {
     if (c.question) {
       AskQuestion({"Y/N?"}, c.closeAnswer);
     } else {
-      if (c.option) gs.*c.option = true;
-      ShowMessageLines({"m"});
+      ShowMessageLines({"m"}, c.closes);
     }
     const auto shown = Now() - start;
     const bool waitsForTheKey = c.question && c.closeAnswer == kKeepAsking;
@@ -166,8 +161,7 @@ TEST_F(MessageBoxTest, KeyEndsTheDefaultWaitAndIsThrownAway) {
 
 TEST_F(MessageBoxTest, WaitKeyOrClickTakesAKey) {
   Start("{WAIT 500}m");
-  gs.msgWaitKeyOrClick = true;
-  ShowMessageLines({"press a key or click"});
+  ShowMessageLines({"press a key or click"}, BoxCloses::kOnKeyOrClick);
   EXPECT_EQ(gs.lastKey, 'm');
   EXPECT_FALSE(gs.msgWaitKeyOrClick);
 }
@@ -179,12 +173,6 @@ TEST_F(MessageBoxTest, FlushKeysRemembersTheLastKeyThrownAway) {
   FlushKeys();
   EXPECT_EQ(gs.flushedKey, static_cast<char>(kbd::kF1));
   EXPECT_EQ(kbd::ReadKey(), 'd');  // typed later: not swallowed
-}
-
-TEST(UpperCaseText, ChangesOnlyLettersAToZ) {
-  gs.upperText = "joe bass-99 \x81z";
-  UpperCaseText();
-  EXPECT_EQ(gs.upperText.str(), "JOE BASS-99 \x81Z");
 }
 
 }  // namespace

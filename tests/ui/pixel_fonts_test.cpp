@@ -1,8 +1,9 @@
+#include "ui/pixel_fonts.h"
+
 #include <string>
 #include <vector>
 
 #include "tests/ui/scripted_screen.h"
-#include "ui/draw.h"
 
 namespace {
 

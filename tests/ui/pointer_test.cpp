@@ -1,5 +1,6 @@
 #include "ui/pointer.h"
 
+#include "boat/panel.h"
 #include "tests/ui/scripted_screen.h"
 #include "ui/message_box.h"
 
@@ -49,8 +50,7 @@ TEST_F(PointerTest, MessageBoxOverThePointerRestoresAPictureWithoutIt) {
   ShowPointer();
   ASSERT_TRUE(gs.pointerDrawn);
   const auto withPointer = Page();
-  gs.msgWaitKey = true;
-  ShowMessageLines({"over the pointer"});
+  ShowMessageLines({"over the pointer"}, BoxCloses::kOnKey);
   EXPECT_TRUE(gs.pointerDrawn);
   EXPECT_EQ(Page(), withPointer);
   HidePointer();

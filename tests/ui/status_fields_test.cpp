@@ -1,3 +1,5 @@
+#include "ui/status_fields.h"
+
 #include <functional>
 
 #include "tests/ui/scripted_screen.h"

@@ -1,7 +1,8 @@
+#include "ui/text_input.h"
+
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "tests/ui/scripted_screen.h"
-#include "ui/message_box.h"
 
 namespace {
 

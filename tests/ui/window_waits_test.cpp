@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
+#include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/equipment_status.h"
 #include "boat/hazards.h"
@@ -27,10 +29,9 @@
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
-#include "shell/random.h"
 #include "tackle/tackle_box.h"
 #include "tests/common/game_fixture.h"
-#include "ui/message_box.h"
+#include "tests/common/open_water.h"
 
 namespace {
 
@@ -51,16 +52,10 @@ struct Window {
   int answers = 1;
 };
 
-void SetCell(int c, int r, char mapChar) {
-  std::string row = gs.lakeRows[r + 1];
-  row[static_cast<std::size_t>(c)] = mapChar;
-  gs.lakeRows[r + 1] = row;
-}
-
 const Window kWindows[] = {
     {"a hazard's message (a key)",
      [] {
-       SetCell(gs.boatColumn, gs.boatRow, 'k');  // a boat dock
+       SetMapChar(gs.boatColumn, gs.boatRow, 'k');  // a boat dock
        CheckHazards();
      },
      OnClose::kEnds},
@@ -116,9 +111,7 @@ class WindowWaits : public GameTest {
   static void StartDay() {
     gfx::ClearDevice();
     gs = GameState{};
-    for (int r = 1; r <= kLakeRows; ++r) gs.lakeRows[r] = std::string(kLakeColumns, 'R');
-    for (int c = 0; c < kLakeColumns; ++c)
-      for (int r = 0; r < kLakeRows; ++r) gs.depth.at(c, r) = 10;
+    OpenWaterLake();
     gs.boatColumn = 10;
     gs.boatRow = 10;
     gs.heading = 'a';
@@ -156,9 +149,9 @@ class WindowWaits : public GameTest {
     std::vector<std::string> left;
     while (kbd::KeyPressed()) {
       const char code = kbd::ReadKey();
-      const KeyCommand* command = FindKeyCommand(UpperCaseKey(code));
+      const Command* command = FindKeyCommand(Loop::kMain, UpperCase(code));
       left.push_back("code " + std::to_string(static_cast<unsigned char>(code)) + " runs " +
-                     (command != nullptr ? command->name : "a beep"));
+                     std::string(command != nullptr ? command->name : "a beep"));
     }
     return left;
   }

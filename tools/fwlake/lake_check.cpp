@@ -14,9 +14,10 @@
 
 #include "boat/hazards.h"
 #include "boat/movement.h"
+#include "lake/boat_start.h"
 #include "lake/lake_file.h"
+#include "lake/lake_list.h"
 #include "lake/map_chars.h"
-#include "lake/map_window.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"

@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/random.h"
 #include "boat/movement.h"
+#include "lake/boat_start.h"
 #include "lake/contour.h"
 #include "lake/depths.h"
 #include "lake/lake_file.h"
@@ -18,7 +20,6 @@
 #include "platform/graphics.h"
 #include "shell/file_limits.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
 #include "tools/fwlake/current_dir.h"
 
 namespace fwlake {

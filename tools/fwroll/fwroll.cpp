@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "fishing/honor_rolls.h"
+#include "base/format.h"
+#include "base/upper_case.h"
+#include "fishing/honor_load.h"
 #include "platform/files.h"
 #include "shell/file_limits.h"
-#include "ui/format.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ struct Report {
     ++problems;
   }
 };
-
-std::string UpperLetters(const std::string& text) {
-  std::string out = text;
-  for (char& ch : out)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return out;
-}
 
 // Digits only, no leading zero ("0" itself is a number); -1 otherwise.
 int PlainNumber(const std::string& text) {
@@ -90,7 +84,7 @@ void CheckLines(const std::string& file, const std::vector<std::string>& lines, 
 void CheckEntry(const std::string& file, const std::vector<std::string>& lines,
                 const HonorEntry& entry, int first, double above, Report& report) {
   const int line = first + 1;
-  if (lines[first] != UpperLetters(lines[first]))
+  if (lines[first] != UpperCase(lines[first]))
     report.Problem(file, line, "the area is not in upper case, as the game keeps it");
   const double weight = EntryWeight(entry);
   if (weight <= 0) {

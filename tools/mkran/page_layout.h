@@ -1,6 +1,5 @@
-// How the help window breaks a page into screen lines. This follows the game's justifying page
-// renderer word for word (line filling, the hyphen break at a code-0 mark, the word that goes
-// back to the next line) so that the build can refuse a page that would not fit on screen.
+// A page laid out in the help window's lines, by the game's own line breaking
+// (help/line_breaking.h), so that the build can refuse a page that would not fit on screen.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // What the help menu's topics share: the topic table, the topic window's geometry, the open
-// topic file and the waits of the topic screens.
+// topic file with its pages and the waits of the topic screens.
 #pragma once
 
 #include <string_view>
@@ -30,6 +30,8 @@ constexpr int kPageGap = 2;
 void OpenTopicFile(std::string_view name);
 int TopicFileRecords();
 bool TopicFileAtEnd();  // gs.pageRecord is past the last record
+// Reads record gs.pageRecord of the open file into gs.pageLines and moves on to the next.
+void ReadHelpPage();
 void CloseTopicFile();
 
 // The wait of a topic screen: a key or a click. An extended key is an other key, taken

@@ -4,7 +4,7 @@
 // of the product seed * n, so every n gets the whole period and no modulo bias worth the
 // name. It is seeded from the platform's clock value, which the headless harness derives
 // from --seed, so a scripted run repeats exactly.
-#include "shell/random.h"
+#include "base/random.h"
 
 #include "platform/clock.h"
 

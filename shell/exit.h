@@ -1,4 +1,4 @@
-// The pieces of the exit handling that start-up installs.
+// The exit handling that start-up installs.
 #pragma once
 
 // Exit code of a run ended by an uncaught error inside the game.
@@ -9,3 +9,6 @@ void SaveTickHandlerFound();
 // ExitHandler on every end: the platform's exit and an uncaught exception; a fatal signal
 // is left to the platform.
 void InstallExitHandler();
+// Runs on every end of the program: takes the tick handler out and closes the graphics so
+// the text screen is usable again. Safe to run more than once.
+void ExitHandler();

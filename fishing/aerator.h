@@ -1,0 +1,4 @@
+// The live well's aerator switch.
+#pragma once
+
+void ToggleAerator();
