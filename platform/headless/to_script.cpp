@@ -56,6 +56,18 @@ class Converter {
       case Ask::kMouseReset:
         mouse_ = call.n[0] != 0;
         return;
+      case Ask::kMouseMove:  // the game puts the pointer there: no move of the player's
+        x_ = std::clamp(static_cast<int>(call.n[0]), minX_, maxX_);
+        y_ = std::clamp(static_cast<int>(call.n[1]), minY_, maxY_);
+        return;
+      case Ask::kMouseRange:
+        minX_ = static_cast<int>(std::min(call.n[0], call.n[1]));
+        maxX_ = static_cast<int>(std::max(call.n[0], call.n[1]));
+        minY_ = static_cast<int>(std::min(call.n[2], call.n[3]));
+        maxY_ = static_cast<int>(std::max(call.n[2], call.n[3]));
+        x_ = std::clamp(x_, minX_, maxX_);
+        y_ = std::clamp(y_, minY_, maxY_);
+        return;
       case Ask::kCloseTest:
       case Ask::kCloseTake:
         if (call.n[0]) Close();
@@ -187,6 +199,7 @@ class Converter {
   std::string codes_;
   // The pointer as the driver's reset leaves it.
   int buttons_ = 0, x_ = harness::kScreenWidth / 2, y_ = harness::kScreenHeight / 2;
+  int minX_ = 0, maxX_ = harness::kScreenWidth - 1, minY_ = 0, maxY_ = harness::kScreenHeight - 1;
   bool mouse_ = false;
   bool closeSent_ = false;
   int shots_ = 0;

@@ -305,11 +305,21 @@ bool SameQuestion(const Call& asked, const Call& recorded) {
 namespace {
 
 constexpr std::int64_t kMaxNumber = 999999999999999999;  // 18 digits
-constexpr std::uint64_t kMaxRepeats = 1000000000000ULL;
+// No session is longer than this: a recording that says more is damaged, and a replay of it
+// would run for hours.
+constexpr std::uint64_t kMaxCalls = 4000000000ULL;  // some two years of polling
+constexpr std::uint64_t kMaxTicks = 1ULL << 30;     // some two years of the timer
+constexpr std::uint64_t kMaxRepeats = kMaxCalls;
 
 struct Fault {
   std::string message;
 };
+
+// A word of the recording in a message: escaped, and cut when long.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kLongest = 40;
+  return "'" + Escape(word.substr(0, kLongest)) + (word.size() > kLongest ? "...'" : "'");
+}
 
 // A line cut into its words; quoted names are one word with their quotes.
 class Words {
@@ -336,8 +346,7 @@ class Words {
     return *word;
   }
   void End() {
-    if (const auto word = Next())
-      throw Fault{"'" + std::string(*word) + "' after the end of the line"};
+    if (const auto word = Next()) throw Fault{Shown(*word) + " after the end of the line"};
   }
 
  private:
@@ -352,34 +361,40 @@ std::int64_t Number(std::string_view text, const char* what) {
   const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (!digits || err != std::errc() || end != text.data() + text.size() || value > kMaxNumber ||
       value < -kMaxNumber)
-    throw Fault{"bad " + std::string(what) + " '" + std::string(text) + "'"};
+    throw Fault{"bad " + std::string(what) + " " + Shown(text)};
   return value;
 }
 
 std::uint64_t Unsigned(std::string_view text, const char* what) {
   const std::int64_t value = Number(text, what);
-  if (value < 0) throw Fault{"bad " + std::string(what) + " '" + std::string(text) + "'"};
+  if (value < 0) throw Fault{"bad " + std::string(what) + " " + Shown(text)};
   return static_cast<std::uint64_t>(value);
+}
+
+std::uint32_t TickCount(std::string_view text) {
+  const std::uint64_t ticks = Unsigned(text, "tick count");
+  if (ticks > kMaxTicks) throw Fault{"more ticks than any session has"};
+  return static_cast<std::uint32_t>(ticks);
 }
 
 std::string Name(std::string_view word) {
   if (word.size() < 2 || word.front() != '"' || word.back() != '"')
-    throw Fault{"a name in quotes belongs where '" + std::string(word) + "' stands"};
+    throw Fault{"a name in quotes belongs where " + Shown(word) + " stands"};
   auto text = Unescape(word.substr(1, word.size() - 2));
-  if (!text) throw Fault{"a bad escape in " + std::string(word)};
+  if (!text) throw Fault{"a bad escape in " + Shown(word)};
   return std::move(*text);
 }
 
 std::uint64_t DigestWord(std::string_view word) {
   const auto value = ParseHex64(word);
-  if (!value) throw Fault{"bad digest '" + std::string(word) + "'"};
+  if (!value) throw Fault{"bad digest " + Shown(word)};
   return *value;
 }
 
 void Outcome(Words& words, Call& call, bool withReason) {
   const std::string_view word = words.Need("ok or fail");
   if (word == "ok") return;
-  if (word != "fail") throw Fault{"ok or fail belongs where '" + std::string(word) + "' stands"};
+  if (word != "fail") throw Fault{"ok or fail belongs where " + Shown(word) + " stands"};
   call.ok = false;
   if (withReason) call.reason = Name(words.Need("the reason"));
 }
@@ -388,9 +403,8 @@ void Outcome(Words& words, Call& call, bool withReason) {
 void Tail(Words& words, Call& call) {
   if (const auto word = words.Next()) {
     if (word->size() < 2 || (*word)[0] != '+')
-      throw Fault{"'" + std::string(*word) + "' after the end of the line"};
-    call.ticks = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(Unsigned(word->substr(1), "tick count"), UINT32_MAX));
+      throw Fault{Shown(*word) + " after the end of the line"};
+    call.ticks = TickCount(word->substr(1));
     words.End();
   }
 }
@@ -433,22 +447,28 @@ class Parser {
     return line;
   }
 
+  // A header line, which must be whole.
+  std::string_view HeaderLine(const char* what) {
+    const bool empty = at_ >= text_.size();
+    const auto line = NextLine();
+    if (line) return *line;
+    ++line_;
+    throw Fault{empty && line_ == 1 ? "an empty file: no recording"
+                                    : std::string("the file ends before ") + what};
+  }
+
   void Header() {
-    const auto magic = NextLine();
-    if (!magic) throw Fault{"an empty file: no recording"};
-    Words first(*magic);
+    Words first(HeaderLine("its first line"));
     if (first.Need("the form") != kMagic) throw Fault{"not a Finwater recording"};
     const std::int64_t form = Number(first.Need("the form's number"), "form number");
     first.End();
     if (form != kFormat)
       throw Fault{"a recording of form " + std::to_string(form) + "; this program reads form " +
                   std::to_string(kFormat)};
-    const auto program = NextLine();
-    if (!program || !program->starts_with("program ")) throw Fault{"the program line is missing"};
-    recording_.program = std::string(program->substr(8));
-    const auto origin = NextLine();
-    if (!origin) throw Fault{"the ticks-origin line is missing"};
-    Words words(*origin);
+    const std::string_view program = HeaderLine("the program line");
+    if (!program.starts_with("program ")) throw Fault{"the program line is missing"};
+    recording_.program = std::string(program.substr(8));
+    Words words(HeaderLine("the ticks-origin line"));
     if (words.Need("ticks-origin") != "ticks-origin")
       throw Fault{"the ticks-origin line is missing"};
     recording_.ticksOrigin = Unsigned(words.Need("the origin"), "origin");
@@ -480,7 +500,7 @@ class Parser {
     recording_.exitCode = static_cast<int>(Number(words.Need("the exit code"), "exit code"));
     recording_.finalDigest = DigestWord(words.Need("the final digest"));
     if (const auto in = words.Next()) {
-      if (*in != "in") throw Fault{"'" + std::string(*in) + "' after the end line's digest"};
+      if (*in != "in") throw Fault{Shown(*in) + " after the end line's digest"};
       recording_.endedIn = Question(words.Need("the question"));
       words.End();
     }
@@ -492,6 +512,17 @@ class Parser {
     call.line = line_;
     Run run;
     run.calls.push_back(std::move(call));
+    Keep(std::move(run));
+  }
+
+  // A run into the recording, counting the calls and ticks it stands for.
+  void Keep(Run run) {
+    std::uint64_t ticks = 0;
+    for (const Call& call : run.calls) ticks += call.ticks;
+    calls_ += run.calls.size() * run.count;
+    ticks_ += ticks * run.count;
+    if (calls_ > kMaxCalls || ticks_ > kMaxTicks)
+      throw Fault{"more calls or ticks than any session has"};
     recording_.runs.push_back(std::move(run));
   }
 
@@ -503,7 +534,7 @@ class Parser {
         const std::string_view date = words.Need("the date");
         if (date.size() < 5 || date.find('-') == std::string_view::npos) throw Fault{"bad date"};
         const std::size_t a = date.find('-'), b = date.find('-', a + 1);
-        if (b == std::string_view::npos) throw Fault{"bad date '" + std::string(date) + "'"};
+        if (b == std::string_view::npos) throw Fault{"bad date " + Shown(date)};
         call.n[0] = Number(date.substr(0, a), "year");
         call.n[1] = Number(date.substr(a + 1, b - a - 1), "month");
         call.n[2] = Number(date.substr(b + 1), "day");
@@ -567,10 +598,8 @@ class Parser {
 
   // A listing whose last word was no name: the ticks, then the end.
   void TailFrom(std::string_view word, Words& words, Call call) {
-    if (word.size() < 2 || word[0] != '+')
-      throw Fault{"'" + std::string(word) + "' after the end of the line"};
-    call.ticks = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(Unsigned(word.substr(1), "tick count"), UINT32_MAX));
+    if (word.size() < 2 || word[0] != '+') throw Fault{Shown(word) + " after the end of the line"};
+    call.ticks = TickCount(word.substr(1));
     words.End();
     Add(std::move(call));
   }
@@ -585,8 +614,7 @@ class Parser {
     } else {
       const auto kept = KeptWord(how);
       if (!kept)
-        throw Fault{"shipped, written, whole or fail belongs where '" + std::string(how) +
-                    "' stands"};
+        throw Fault{"shipped, written, whole or fail belongs where " + Shown(how) + " stands"};
       call.kept = *kept;
       call.size = Unsigned(words.Need("the size"), "size");
       call.digest = DigestWord(words.Need("the digest"));
@@ -597,7 +625,7 @@ class Parser {
     call.line = line;
     Run run;
     run.calls.push_back(std::move(call));
-    recording_.runs.push_back(std::move(run));
+    Keep(std::move(run));
   }
 
   // The lines of a read kept whole; false when the recording ends in them.
@@ -654,7 +682,7 @@ class Parser {
       }
       if (closes) {
         run->count = count;
-        recording_.runs.push_back(std::move(*run));
+        Keep(std::move(*run));
         run.reset();
       }
     }
@@ -673,14 +701,14 @@ class Parser {
       for (int i = 0; i < count; ++i) {
         const std::size_t comma = i + 1 < count ? word.find(',', from) : word.size();
         if (comma == std::string_view::npos || from > word.size())
-          throw Fault{"'" + std::string(word) + "' needs " + std::to_string(count) + " numbers"};
+          throw Fault{Shown(word) + " needs " + std::to_string(count) + " numbers"};
         call.n[i] = Number(word.substr(from, comma - from), "number");
         from = comma + 1;
       }
-      if (count == 0 && word.size() != 1) throw Fault{"bad question '" + std::string(word) + "'"};
+      if (count == 0 && word.size() != 1) throw Fault{"bad question " + Shown(word)};
       return call;
     }
-    throw Fault{"unknown question '" + std::string(word) + "'"};
+    throw Fault{"unknown question " + Shown(word)};
   }
 
   Call DeviceWord(std::string_view word, bool inRun) {
@@ -691,12 +719,12 @@ class Parser {
     for (const WordKind& w : kWords) {
       if (word[0] == w.letter || (w.yes && word[0] == w.yes)) kind = &w;
     }
-    if (!kind) throw Fault{"unknown word '" + std::string(word) + "'"};
+    if (!kind) throw Fault{"unknown word " + Shown(word)};
     call.ask = kind->ask;
     if (kind->yes) call.n[0] = word[0] == kind->yes;
     std::string_view rest = word.substr(1);
     if (kind->ask == Ask::kScreen) {
-      if (rest.size() != 8) throw Fault{"bad screen digest '" + std::string(word) + "'"};
+      if (rest.size() != 8) throw Fault{"bad screen digest " + Shown(word)};
       call.digest = DigestWord("00000000" + std::string(rest));
       return call;
     }
@@ -709,25 +737,22 @@ class Parser {
       std::size_t from = 0;
       for (;;) {
         const std::size_t comma = numbers.find(',', from);
-        if (count == 4) throw Fault{"too many numbers in '" + std::string(word) + "'"};
+        if (count == 4) throw Fault{"too many numbers in " + Shown(word)};
         call.n[count++] = Number(numbers.substr(from, comma - from), "number");
         if (comma == std::string_view::npos) break;
         from = comma + 1;
       }
     }
     if (count != kind->numbers && !(kind->noneToo && count == 0))
-      throw Fault{"'" + std::string(word) + "' needs " + std::to_string(kind->numbers) +
-                  " numbers"};
+      throw Fault{Shown(word) + " needs " + std::to_string(kind->numbers) + " numbers"};
     if (!rest.empty() && rest[0] == '+') {
       rest.remove_prefix(1);
       const std::size_t end = std::min(rest.find('@'), rest.size());
-      call.ticks = end == 0 ? 1
-                            : static_cast<std::uint32_t>(std::min<std::uint64_t>(
-                                  Unsigned(rest.substr(0, end), "tick count"), UINT32_MAX));
+      call.ticks = end == 0 ? 1 : TickCount(rest.substr(0, end));
       rest.remove_prefix(end);
     }
     if (!rest.empty()) {
-      if (rest[0] != '@') throw Fault{"bad word '" + std::string(word) + "'"};
+      if (rest[0] != '@') throw Fault{"bad word " + Shown(word)};
       if (inRun) throw Fault{"a time inside a run"};
       lastMs_ += static_cast<std::int64_t>(Unsigned(rest.substr(1), "time"));
       call.atMs = lastMs_;
@@ -740,7 +765,7 @@ class Parser {
   void Settle(Call& call, int count, bool inRun, std::string_view word) {
     if (call.ask == Ask::kClock) {
       if (inRun) throw Fault{"a clock reading inside a run"};
-      if (call.n[0] < 0) throw Fault{"a clock going back in '" + std::string(word) + "'"};
+      if (call.n[0] < 0) throw Fault{"a clock going back in " + Shown(word)};
       lastMs_ += call.n[0];
       call.n[0] = lastMs_;
     } else if (call.ask == Ask::kMouseRead) {
@@ -761,6 +786,7 @@ class Parser {
   Recording recording_;
   std::int64_t lastMs_ = 0;
   std::array<std::int64_t, 3> lastReading_{-1, -1, -1};
+  std::uint64_t calls_ = 0, ticks_ = 0;
 };
 
 }  // namespace

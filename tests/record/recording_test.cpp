@@ -358,6 +358,9 @@ TEST(RecordingForm, TheHeaderNamesTheFormAndARecordingOfAnotherFormIsRefused) {
       {"PNG\n", "not a Finwater recording"},
       {"finwater-recording 2\nprogram finwater 2.0\nticks-origin 0\n", "this program reads form 1"},
       {"finwater-recording 1\nticks-origin 0\n", "the program line is missing"},
+      {"finwater-recor", "the file ends before its first line"},
+      {"finwater-recording 1\nprogram finwater 1.3\nticks-or",
+       "the file ends before the ticks-origin line"},
       {"finwater-recording 1\nprogram finwater 1.3\nk\n", "the ticks-origin line is missing"},
   };
   for (const auto& c : cases) {
