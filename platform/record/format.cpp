@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 #include "platform/record/digest.h"
 #include "platform/record/format_internal.h"
@@ -305,6 +306,7 @@ bool SameQuestion(const Call& asked, const Call& recorded) {
 namespace {
 
 constexpr std::int64_t kMaxNumber = 999999999999999999;  // 18 digits
+constexpr std::int64_t kScreenWidth = 640, kScreenHeight = 350;
 // No session is longer than this: a recording that says more is damaged, and a replay of it
 // would run for hours.
 constexpr std::uint64_t kMaxCalls = 4000000000ULL;  // some two years of polling
@@ -406,6 +408,20 @@ void Tail(Words& words, Call& call) {
       throw Fault{Shown(*word) + " after the end of the line"};
     call.ticks = TickCount(word->substr(1));
     words.End();
+  }
+}
+
+// The values a device answers for the calls of one number.
+std::pair<std::int64_t, std::int64_t> Range(Ask ask) {
+  switch (ask) {
+    case Ask::kSeed:
+      return {0, 0xFFFFFFFFLL};
+    case Ask::kAdapter:
+      return {0, 10};  // the graphics kit's adapters
+    case Ask::kDisplay:
+      return {-18, 0};  // no error, or one of the kit's errors
+    default:
+      return {0, 255};  // the printer's status bits
   }
 }
 
@@ -538,14 +554,21 @@ class Parser {
         call.n[0] = Number(date.substr(0, a), "year");
         call.n[1] = Number(date.substr(a + 1, b - a - 1), "month");
         call.n[2] = Number(date.substr(b + 1), "day");
+        if (call.n[0] < 1 || call.n[0] > 9999 || call.n[1] < 1 || call.n[1] > 12 || call.n[2] < 1 ||
+            call.n[2] > 31)
+          throw Fault{"a date no calendar has: " + Shown(date)};
         break;
       }
       case Ask::kSeed:
       case Ask::kAdapter:
       case Ask::kDisplay:
-      case Ask::kPrinterStatus:
+      case Ask::kPrinterStatus: {
         call.n[0] = Number(words.Need("the value"), "value");
+        const auto [least, most] = Range(ask);
+        if (call.n[0] < least || call.n[0] > most)
+          throw Fault{"a value no device gives: " + std::to_string(call.n[0])};
         break;
+      }
       case Ask::kFind:
       case Ask::kResolve: {
         call.name = Name(words.Need("the name"));
@@ -618,6 +641,8 @@ class Parser {
       call.kept = *kept;
       call.size = Unsigned(words.Need("the size"), "size");
       call.digest = DigestWord(words.Need("the digest"));
+      if (call.n[0] < 0 || call.size > static_cast<std::uint64_t>(call.n[0]))
+        throw Fault{"more bytes read than the read takes"};
     }
     Tail(words, call);
     const int line = line_;
@@ -762,7 +787,28 @@ class Parser {
   }
 
   // What a word means beyond its numbers: clock readings and mouse readings as the last one.
+  // Numbers no device gives are damage: the program trusts its devices.
   void Settle(Call& call, int count, bool inRun, std::string_view word) {
+    const auto fault = [&](const char* what) { throw Fault{what + (" in " + Shown(word))}; };
+    switch (call.ask) {
+      case Ask::kReadKey:
+        if (call.n[0] < 0 || call.n[0] > 255) fault("a key code out of range");
+        break;
+      case Ask::kDiscardKeys:
+        if (count > 0 && call.n[0] < 1) fault("a flush of no keys (written x)");
+        if (count > 0 && (call.n[1] < 0 || call.n[1] > 255)) fault("a key code out of range");
+        break;
+      case Ask::kMouseReset:
+        if (call.n[0] != 0 && call.n[0] != 1) fault("a mouse reset answering neither 0 nor 1");
+        break;
+      case Ask::kMouseRead:
+        if (count > 0 && (call.n[0] < 0 || call.n[0] > 7 || call.n[1] < 0 ||
+                          call.n[1] >= kScreenWidth || call.n[2] < 0 || call.n[2] >= kScreenHeight))
+          fault("a mouse reading off the screen");
+        break;
+      default:
+        break;
+    }
     if (call.ask == Ask::kClock) {
       if (inRun) throw Fault{"a clock reading inside a run"};
       if (call.n[0] < 0) throw Fault{"a clock going back in " + Shown(word)};
@@ -774,7 +820,6 @@ class Parser {
         std::copy(lastReading_.begin(), lastReading_.end(), call.n.begin());
       } else {
         if (inRun) throw Fault{"a new mouse reading inside a run"};
-        if (call.n[0] < 0 || call.n[1] < 0 || call.n[2] < 0) throw Fault{"bad mouse reading"};
         std::copy(call.n.begin(), call.n.begin() + 3, lastReading_.begin());
       }
     }

@@ -338,6 +338,15 @@ TEST(RecordingForm, ADamagedRecordingIsAnErrorWithItsLine) {
       {"end 0 0000000000000000\nk\n", 5, "a line after the end line"},
       {"end 0 0000000000000000 in zz\n", 4, "unknown question"},
       {"free 1 2\n", 4, "after the end of the line"},
+      {"r256\n", 4, "a key code out of range"},
+      {"x0,27\n", 4, "a flush of no keys"},
+      {"m1,640,0@0\n", 4, "a mouse reading off the screen"},
+      {"m8,0,0@0\n", 4, "a mouse reading off the screen"},
+      {"M2\n", 4, "neither 0 nor 1"},
+      {"date 1992-13-07\n", 4, "a date no calendar has"},
+      {"seed 4294967296\n", 4, "a value no device gives"},
+      {"display 5\n", 4, "a value no device gives"},
+      {"read \"a\" 10 shipped 11 0000000000000000\n", 4, "more bytes read than the read takes"},
   };
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.body);
