@@ -107,8 +107,12 @@ void Writer::Fold(bool keepLastOpen) {
     }
     std::vector<std::string> unit(pending_.begin() + at, pending_.begin() + at + fold.unit);
     at += fold.unit * fold.count;
-    if (keepLastOpen && at == pending_.size()) {
-      open_ = OpenRun{std::move(unit), fold.count, 0};
+    // A run that the last words go on repeating stays open, those words counted in it.
+    const std::size_t left = pending_.size() - at;
+    if (keepLastOpen && left < unit.size() &&
+        std::equal(pending_.begin() + at, pending_.end(), unit.begin())) {
+      open_ = OpenRun{std::move(unit), fold.count, left};
+      at = pending_.size();
     } else {
       PutRun(unit, fold.count);
     }

@@ -276,6 +276,15 @@ TEST_F(SessionTest, ARecordingCutShortReplaysToItsEndAndSaysSo) {
             std::vector<std::string>(replayed_.answers.begin(), replayed_.answers.begin() + 35));
 }
 
+TEST_F(SessionTest, ARecordingThatCannotBeMadeSaysWhyAndLeavesNoSession) {
+  record::RecorderOptions options;
+  options.path = ::testing::TempDir() + "no such folder/session.rec";
+  std::string error;
+  EXPECT_FALSE(record::StartRecording(std::move(options), &error));
+  EXPECT_EQ("No such file or directory", error);
+  EXPECT_EQ(nullptr, record::Current());
+}
+
 TEST_F(SessionTest, WithoutASessionEveryQuestionGoesToTheMachine) {
   FakeMachine m;
   Log log;
