@@ -1,4 +1,4 @@
-// Files of the current directory, on POSIX.
+// Files of the current directory, on POSIX: what files_answers.cpp asks of the disk.
 //
 // Every system call that can fail is one counted step, so tests can make any one of them
 // fail and check that nothing the player owns is lost. Clean-up after a failure (closing,
@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "platform/core/backend.h"
-
+#include "platform/core/files_disk.h"
 #include "platform/core/sigpipe_guard.h"
 
 namespace files {
@@ -143,7 +143,7 @@ std::vector<std::string> ListDirectory(const std::string& dir) {
 
 // The path to use for a file: the one on disk when a match exists, else the name as given.
 std::string PathFor(std::string_view name) {
-  if (auto found = Resolve(name)) return Split(name).dir + *found;
+  if (auto found = DiskResolve(name)) return Split(name).dir + *found;
   return std::string(name);
 }
 
@@ -254,14 +254,14 @@ int OpenForAppending(const std::string& path, int extraFlags) {
 
 }  // namespace
 
-std::vector<std::string> FindFiles(std::string_view pattern) {
+std::vector<std::string> DiskFindFiles(std::string_view pattern) {
   std::vector<std::string> out;
   for (std::string& name : ListDirectory(""))
     if (MatchesWildcard(pattern, name)) out.push_back(std::move(name));
   return out;
 }
 
-std::optional<std::string> Resolve(std::string_view name) {
+std::optional<std::string> DiskResolve(std::string_view name) {
   const SplitName parts = Split(name);
   if (parts.base.empty()) return std::nullopt;
   if (IsRegularFile(std::string(name))) return parts.base;
@@ -270,11 +270,7 @@ std::optional<std::string> Resolve(std::string_view name) {
   return std::nullopt;
 }
 
-bool Exists(std::string_view name) {
-  return Resolve(name).has_value();
-}
-
-std::uint64_t FreeSpace() {
+std::uint64_t DiskFreeSpace() {
   struct statvfs vfs;
   std::uint64_t free = 0;
   if (::statvfs(".", &vfs) == 0)
@@ -282,14 +278,14 @@ std::uint64_t FreeSpace() {
   return std::min(free, gPlan.freeSpace);
 }
 
-std::optional<std::uint64_t> FileSize(std::string_view name) {
+std::optional<std::uint64_t> DiskFileSize(std::string_view name) {
   struct stat st;
   if (::stat(PathFor(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(st.st_size);
 }
 
-bool ReadFile(std::string_view name, std::uint64_t maxBytes, std::vector<std::uint8_t>* out,
-              std::string* error) {
+bool DiskReadFile(std::string_view name, std::uint64_t maxBytes, std::vector<std::uint8_t>* out,
+                  std::string* error) {
   out->clear();
   const std::string path = PathFor(name);
   // Judged by its name first, so that a device is not even opened...
@@ -360,7 +356,7 @@ bool ReadTextLines(std::string_view name, std::uint64_t maxBytes, std::vector<st
   return true;
 }
 
-bool WriteFileAtomic(std::string_view name, std::string_view data, std::string* error) {
+bool DiskWriteFileAtomic(std::string_view name, std::string_view data, std::string* error) {
   const std::string path = PathFor(name);
   RemoveStaleTemporaries(path);
   struct stat st;
@@ -388,7 +384,7 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
   return out;
 }
 
-bool AppendToFile(std::string_view name, std::string_view data, std::string* error) {
+bool DiskAppendToFile(std::string_view name, std::string_view data, std::string* error) {
   const std::string path = PathFor(name);
   if (int err = Step()) return Fail(error, err);
   const int fd = OpenForAppending(path, O_CREAT);
@@ -406,7 +402,7 @@ bool AppendToFile(std::string_view name, std::string_view data, std::string* err
   return true;
 }
 
-bool CanAppend(std::string_view name) {
+bool DiskCanAppend(std::string_view name) {
   if (Step()) return false;
   const std::string path = PathFor(name);
   const int fd = OpenForAppending(path, 0);

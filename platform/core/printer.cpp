@@ -20,6 +20,8 @@
 
 #include "platform/core/sigpipe_guard.h"
 #include "platform/files.h"
+#include "platform/record/digest.h"
+#include "platform/record/session.h"
 
 namespace printer {
 namespace {
@@ -85,15 +87,10 @@ bool WriteToChannel(const std::string& data) {
   return false;
 }
 
-}  // namespace
-
-// Nothing is created here: the file appears with the first line printed.
-void Open() {}
-
 // The file stands for a printer that is always fed with paper; one that cannot be written,
 // or a pipe or device that cannot be opened now, is off line (not selected), which the game
 // reports as not ready.
-std::uint8_t Status() {
+std::uint8_t DiskStatus() {
   const std::string path = PrinterPath();
   if (const auto stream = StreamAt(path))
     return OpenChannel(path, *stream) ? (kNotBusy | kSelected) : kNotBusy;
@@ -101,13 +98,34 @@ std::uint8_t Status() {
   return files::CanAppend(kFileName) ? (kNotBusy | kSelected) : kNotBusy;
 }
 
-bool WriteLine(std::string_view line) {
+bool DiskWriteLine(std::string_view line) {
   std::string data(line);
   data += "\r\n";
   const std::string path = PrinterPath();
   if (const auto stream = StreamAt(path)) return OpenChannel(path, *stream) && WriteToChannel(data);
   CloseChannel();
   return files::AppendToFile(kFileName, data);
+}
+
+}  // namespace
+
+// Nothing is created here: the file appears with the first line printed.
+void Open() {}
+
+// The status and each line go by way of a recording or a replay when one runs; the file
+// and the channel behind them are the platform's own business.
+std::uint8_t Status() {
+  return record::AnsweredValue(record::Ask::kPrinterStatus, DiskStatus);
+}
+
+bool WriteLine(std::string_view line) {
+  if (!record::Taking()) return DiskWriteLine(line);
+  record::Call asked;
+  asked.ask = record::Ask::kPrint;
+  asked.size = line.size();
+  asked.digest = record::DigestOf(line);
+  return record::Answered(std::move(asked), [&](record::Call& c) { c.ok = DiskWriteLine(line); })
+      .ok;
 }
 
 }  // namespace printer

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/core/backend.h"
+#include "platform/record/session.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::uint64_t TickDueMs(std::uint64_t n) {
 void SetFrequency(unsigned hz) {
   if (hz == gFrequency) return;
   gFrequency = hz;
-  if (gListener) gListener(clk::MonotonicMs(), hz);
+  if (!gListener) return;
+  // The time of a change is the platform's to know, not an answer to the program.
+  const record::PlatformOwn own;
+  gListener(clk::MonotonicMs(), hz);
 }
 
 }  // namespace

@@ -3,20 +3,25 @@
 #include "platform/clock.h"
 
 #include "platform/harness/harness.h"
+#include "platform/record/session.h"
 
+// A replay answers from its recording instead.
 namespace clk {
 
 void Delay(unsigned ms) {
-  harness::Current().Delay(ms);
+  record::AnsweredRequest(record::Ask::kDelay, {ms, 0, 0, 0},
+                          [ms] { harness::Current().Delay(ms); });
 }
 std::uint64_t MonotonicMs() {
-  return harness::Current().NowMs();
+  return record::AnsweredValue(record::Ask::kClock, [] { return harness::Current().NowMs(); });
 }
 Date Today() {
-  return harness::SessionOptions().date;
+  return record::AnsweredDate([] { return harness::SessionOptions().date; });
 }
 std::uint32_t SeedValue() {
-  return harness::Current().SeedValue(harness::SessionOptions().seed);
+  return record::AnsweredValue(record::Ask::kSeed, [] {
+    return harness::Current().SeedValue(harness::SessionOptions().seed);
+  });
 }
 
 }  // namespace clk

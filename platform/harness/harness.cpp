@@ -190,6 +190,11 @@ void Harness::EmptyPoll() {
   AdvanceTo(now_ + 1);
 }
 
+void Harness::ReplayClockTo(std::uint64_t ms) {
+  AdvanceTo(ms);
+  NoteWaiting();
+}
+
 bool Harness::ScriptUsedUp() const {
   return next_ >= script_.size();
 }

@@ -81,6 +81,10 @@ ParseResult ParseScript(std::string_view text, ScriptForm form);
 // "where:line:column: message"
 std::string FormatScriptError(std::string_view where, const ScriptError& error);
 
+// Key codes as a script types them ("1{ENTER}", "{F10}"); nullopt when a code has no name
+// in the script language (a SHIFT or CTRL function key, a control character).
+std::optional<std::string> ScriptKeys(std::string_view codes);
+
 // ---------------------------------------------------------------------------------------
 // The harness: virtual clock, pacing and watchdog
 
@@ -140,6 +144,10 @@ class Harness {
   void SetMousePosition(int x, int y);
   void SetMouseRange(int x1, int x2, int y1, int y2);
   void ResetMouse();  // the driver's reset: pointer to the centre, buttons up, whole screen
+
+  // The clock of a replay, which moves as the recording says: time runs on to ms with the
+  // ticks due on the way, and the program counts as waiting for input.
+  void ReplayClockTo(std::uint64_t ms);
 
   bool ScriptUsedUp() const;
   bool Ended() const { return ended_; }
@@ -214,7 +222,9 @@ enum OptionBits : unsigned {
   kOptSoundLog = 1u << 5,
   kOptMouse = 1u << 6,
   kOptDate = 1u << 7,
-  kGameOptions = 0xFFu,
+  kOptReplay = 1u << 8,
+  kOptToScript = 1u << 9,
+  kGameOptions = 0x3FFu,
   kConsoleOptions = kOptScript | kOptKeys | kOptShots,
 };
 
@@ -227,7 +237,9 @@ struct Options {
   std::optional<std::string> textLog;
   std::optional<std::string> soundLog;
   bool mouse = false;
-  clk::Date date;  // 1992-03-07 unless --date
+  clk::Date date;                     // 1992-03-07 unless --date
+  std::optional<std::string> replay;  // a recording to replay instead of a script
+  bool toScript = false;              // write the recording as a script instead
 };
 
 // Parses the options this program accepts. Returns -1 to go on, or an exit code after
@@ -238,6 +250,8 @@ std::string UsageLine(const std::string& program, unsigned accepted);
 // Reads and parses --script FILE, then --keys TEXT (both may be given, in that order), and
 // creates the shots directory. Returns -1 to go on, or an exit code after reporting.
 int LoadScript(const Options& options, std::vector<Event>* events);
+// Creates the shots directory (LoadScript does it too): -1, or kExitIoError after reporting.
+int MakeShotsDirectory(const Options& options);
 
 // DIR/name + extension, or empty when no --shots was given.
 std::string ShotPath(const Options& options, const std::string& name, std::string_view ext);

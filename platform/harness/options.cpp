@@ -22,6 +22,7 @@ constexpr OptionInfo kOptionTable[] = {
     {"--keys", kOptKeys, "TEXT"},        {"--shots", kOptShots, "DIR"},
     {"--text-log", kOptTextLog, "FILE"}, {"--sound-log", kOptSoundLog, "FILE"},
     {"--mouse", kOptMouse, nullptr},     {"--date", kOptDate, "YYYY-MM-DD"},
+    {"--replay", kOptReplay, "FILE"},    {"--to-script", kOptToScript, nullptr},
 };
 
 bool ParseUnsigned(const std::string& text, unsigned long long max, unsigned long long* out) {
@@ -81,6 +82,12 @@ bool Store(OptionBits bit, const std::string& value, Options* out) {
     case kOptMouse:
       out->mouse = true;
       return true;
+    case kOptReplay:
+      out->replay = value;
+      return !value.empty();
+    case kOptToScript:
+      out->toScript = true;
+      return true;
     default:
       return false;
   }
@@ -114,6 +121,7 @@ std::string UsageLine(const std::string& program, unsigned accepted) {
 
 int ParseOptions(int argc, char** argv, unsigned accepted, Options* out) {
   if (argc > 0 && argv[0]) out->program = std::filesystem::path(argv[0]).filename().string();
+  unsigned given = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i], value;
     if (arg == "--help" || arg == "-h") {
@@ -136,7 +144,14 @@ int ParseOptions(int argc, char** argv, unsigned accepted, Options* out) {
     }
     if (!Store(option->bit, value, out))
       return Fail(*out, accepted, "bad value '" + value + "' for " + arg);
+    given |= option->bit;
   }
+  // A recording brings its own input, seed, date and mouse.
+  constexpr unsigned kNotWithReplay = kOptSeed | kOptScript | kOptKeys | kOptMouse | kOptDate;
+  if ((given & kOptReplay) && (given & kNotWithReplay))
+    return Fail(*out, accepted, "--replay takes no --seed, --script, --keys, --mouse or --date");
+  if ((given & kOptToScript) && !(given & kOptReplay))
+    return Fail(*out, accepted, "--to-script needs --replay FILE");
   return -1;
 }
 
@@ -166,6 +181,10 @@ int LoadScript(const Options& options, std::vector<Event>* events) {
   if (options.keys) {
     if (int code = parse(*options.keys, ScriptForm::kKeys, "--keys"); code >= 0) return code;
   }
+  return MakeShotsDirectory(options);
+}
+
+int MakeShotsDirectory(const Options& options) {
   if (options.shotsDir) {
     std::error_code ec;
     std::filesystem::create_directories(*options.shotsDir, ec);

@@ -116,6 +116,25 @@ bool KeyByName(const std::string& name, std::string* keys) {
   return FunctionKey(name, keys);
 }
 
+// The name of an extended key's scan code, or "" when the script language has none.
+std::string ExtendedName(int scan) {
+  for (const KeyName& k : kKeyNames)
+    if (k.extended && k.code == scan) return k.name;
+  if (scan >= kbd::kF1 && scan <= kbd::kF10) return "F" + std::to_string(scan - kbd::kF1 + 1);
+  if (scan >= kbd::kAltF1 && scan <= kbd::kAltF10)
+    return "ALT-F" + std::to_string(scan - kbd::kAltF1 + 1);
+  for (int letter = 0; letter < 26; ++letter)
+    if (kLetterScan[letter] == scan) return std::string("ALT-") + static_cast<char>('A' + letter);
+  return "";
+}
+
+// The name of a plain key the script cannot type as it stands, or "" for one it can.
+std::string PlainName(char code) {
+  for (const KeyName& k : kKeyNames)
+    if (!k.extended && k.code == code && code != ' ') return k.name;
+  return "";
+}
+
 class Parser {
  public:
   Parser(std::string_view text, ScriptForm form) : text_(text), form_(form) {}
@@ -285,6 +304,29 @@ class Parser {
 
 ParseResult ParseScript(std::string_view text, ScriptForm form) {
   return Parser(text, form).Run();
+}
+
+std::optional<std::string> ScriptKeys(std::string_view codes) {
+  std::string out;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const char code = codes[i];
+    std::string name;
+    if (code == 0) {
+      if (++i >= codes.size()) return std::nullopt;
+      name = ExtendedName(static_cast<unsigned char>(codes[i]));
+    } else {
+      name = PlainName(code);
+      if (name.empty()) {
+        const auto c = static_cast<unsigned char>(code);
+        if (c < 32 || c > 126) return std::nullopt;
+        out += code;
+        continue;
+      }
+    }
+    if (name.empty()) return std::nullopt;
+    out += "{" + name + "}";
+  }
+  return out;
 }
 
 std::string FormatScriptError(std::string_view where, const ScriptError& error) {

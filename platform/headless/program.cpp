@@ -8,8 +8,11 @@
 #include "platform/core/fatal_signals.h"
 #include "platform/core/png.h"
 #include "platform/core/program_common.h"
+#include "platform/core/session_start.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
+#include "platform/record/session.h"
+#include "platform/record/shipped.h"
 
 namespace {
 
@@ -53,10 +56,18 @@ int Init(int argc, char** argv) {
   harness::Options options;
   int code = harness::ParseOptions(argc, argv, harness::kGameOptions, &options);
   if (code >= 0) return code;
-  std::vector<harness::Event> events;
-  code = harness::LoadScript(options, &events);
-  if (code >= 0) return code;
-  headless::StartGame(std::move(options), std::move(events), GameActions());
+  if (options.replay) {
+    code = headless::StartReplay(std::move(options), GameActions());
+    if (code >= 0) return code;
+  } else {
+    std::vector<harness::Event> events;
+    code = harness::LoadScript(options, &events);
+    if (code >= 0) return code;
+    headless::StartGame(std::move(options), std::move(events), GameActions());
+    // A scripted run can be recorded as the window's are (its clock is the virtual one).
+    backend::RecordIfAsked(
+        "finwater", 0, [] { return harness::Current().NowMs(); }, record::IsShippedData);
+  }
   code = harness::OpenLogs(harness::SessionOptions());
   if (code >= 0) return code;
   harness::StartRealTimeWatchdog(ProgramName());
@@ -68,7 +79,11 @@ void WriteTextLine(std::string_view line) {
 }
 
 void Exit(int code) {
+  // A replay ends with the screen the game ended on, and with its own verdict; a recording
+  // is completed.
+  if (harness::SessionOptions().replay) WriteShot("final");
   RunExitHandlers();
+  if (record::Session* session = record::Current()) code = session->Finish(code);
   harness::CloseLogs();
   if (headless::End().atExit) headless::End().atExit(code);
   FlushAndExit(code);

@@ -5,6 +5,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/graphics.h"
+#include "platform/record/session.h"
 
 namespace headless {
 namespace {
@@ -16,8 +17,12 @@ ProgramEnd& Kept() {
 
 void HookNoDisplay() {
   backend::DisplayHooks hooks;
-  hooks.detect = [] { return static_cast<int>(gfx::kVga); };
-  hooks.open = [] { return static_cast<int>(gfx::kGrOk); };
+  hooks.detect = [] {
+    return record::AnsweredValue(record::Ask::kAdapter, [] { return int{gfx::kVga}; });
+  };
+  hooks.open = [] {
+    return record::AnsweredValue(record::Ask::kDisplay, [] { return int{gfx::kGrOk}; });
+  };
   hooks.close = [] {};
   backend::SetDisplayHooks(std::move(hooks));
 }

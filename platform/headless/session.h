@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/harness/harness.h"
+#include "platform/record/recording.h"
 
 namespace headless {
 
@@ -25,5 +27,17 @@ void StartGame(harness::Options options, std::vector<harness::Event> script,
 
 // The end StartGame was given; the default until it runs.
 const ProgramEnd& End();
+
+// Starts the replay of options.replay (--replay FILE) in place of a script: -1 to go on, or
+// the exit code to end with at once (65 for a damaged recording, 74 for one that cannot be
+// read; 0 once --to-script has written the script on standard output).
+int StartReplay(harness::Options options, harness::Actions actions);
+
+// The recording as a harness script (--to-script).
+std::string RecordingToScript(const record::Recording& recording);
+
+// The name a screenshot the player took gets among the shots: the window's name without
+// ".png", or "shot-N" when that would not be a safe file name.
+std::string ShotStem(const std::string& name, int number);
 
 }  // namespace headless

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/core/delay_schedule.h"
+#include "platform/record/session.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {
@@ -22,34 +23,49 @@ std::uint64_t NowUs() {
 
 }  // namespace sdlfw
 
-namespace clk {
+namespace sdlfw {
+namespace {
 
-void Delay(unsigned ms) {
-  const std::uint64_t deadline = sdlfw::gDelays.Deadline(sdlfw::NowUs(), ms);
-  sdlfw::PollFoundSomething();
-  sdlfw::Service();
-  std::uint64_t now = sdlfw::NowUs();
+void Pause(unsigned ms) {
+  const std::uint64_t deadline = gDelays.Deadline(NowUs(), ms);
+  PollFoundSomething();
+  Service();
+  std::uint64_t now = NowUs();
   while (now < deadline) {
-    sdlfw::WaitUntil(deadline);
-    sdlfw::TakeInput();
-    now = sdlfw::NowUs();
+    WaitUntil(deadline);
+    TakeInput();
+    now = NowUs();
   }
-  sdlfw::gDelays.Ended(deadline, now);
+  gDelays.Ended(deadline, now);
 }
 
-std::uint64_t MonotonicMs() {
-  return sdlfw::NowUs() / 1000;
-}
-
-Date Today() {
-  return backend::LocalDate();
-}
-
-std::uint32_t SeedValue() {
+std::uint32_t ClockSeed() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   const auto us = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(since).count());
   return static_cast<std::uint32_t>(us ^ (us >> 32));
+}
+
+}  // namespace
+}  // namespace sdlfw
+
+// Every reading goes by way of a recording when one is made.
+namespace clk {
+
+void Delay(unsigned ms) {
+  record::AnsweredRequest(record::Ask::kDelay, {ms, 0, 0, 0}, [ms] { sdlfw::Pause(ms); });
+}
+
+std::uint64_t MonotonicMs() {
+  return record::AnsweredValue(record::Ask::kClock, [] { return sdlfw::NowUs() / 1000; });
+}
+
+Date Today() {
+  return record::AnsweredDate(backend::LocalDate);
+}
+
+std::uint32_t SeedValue() {
+  return record::AnsweredValue(record::Ask::kSeed, sdlfw::ClockSeed);
 }
 
 }  // namespace clk

@@ -9,6 +9,7 @@
 // the window, as SDL itself does in full screen; the grab comes back with the focus. The
 // mouse is never grabbed, so a click on another window leaves the game too.
 #include "platform/program.h"
+#include "platform/record/session.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {
@@ -40,13 +41,15 @@ bool TakeDesktopKey(const SDL_Keysym& key) {
 namespace program {
 
 bool CloseRequested() {
-  return sdlfw::gCloseRequested;
+  return record::AnsweredValue(record::Ask::kCloseTest, [] { return sdlfw::gCloseRequested; });
 }
 
 bool TakeCloseRequest() {
-  const bool pending = sdlfw::gCloseRequested;
-  sdlfw::gCloseRequested = false;
-  return pending;
+  return record::AnsweredValue(record::Ask::kCloseTake, [] {
+    const bool pending = sdlfw::gCloseRequested;
+    sdlfw::gCloseRequested = false;
+    return pending;
+  });
 }
 
 }  // namespace program

@@ -10,6 +10,7 @@
 #include "platform/core/backend.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
+#include "platform/record/session.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {
@@ -183,48 +184,72 @@ void PollFoundSomething() {
 
 }  // namespace sdlfw
 
-namespace kbd {
+namespace sdlfw {
+namespace {
 
-bool KeyPressed() {
-  sdlfw::Service();
-  if (sdlfw::gKeys.buffer.empty()) sdlfw::EmptyPoll();
-  if (sdlfw::gKeys.buffer.empty()) return false;
-  sdlfw::PollFoundSomething();
+bool KeyWaiting() {
+  Service();
+  if (gKeys.buffer.empty()) EmptyPoll();
+  if (gKeys.buffer.empty()) return false;
+  PollFoundSomething();
   return true;
 }
 
-char ReadKey() {
-  sdlfw::Service();
-  while (sdlfw::gKeys.buffer.empty()) {
-    sdlfw::WaitUntil(UINT64_MAX);
-    sdlfw::TakeInput();
+char NextKey() {
+  Service();
+  while (gKeys.buffer.empty()) {
+    WaitUntil(UINT64_MAX);
+    TakeInput();
   }
-  sdlfw::PollFoundSomething();
-  return sdlfw::PopCode();
+  PollFoundSomething();
+  return PopCode();
 }
 
-bool WaitForKeyOrClose() {
-  sdlfw::Service();
-  while (sdlfw::gKeys.buffer.empty() && !program::CloseRequested()) {
-    sdlfw::WaitUntil(UINT64_MAX);
-    sdlfw::TakeInput();
+bool KeyOrClose() {
+  Service();
+  while (gKeys.buffer.empty() && !program::CloseRequested()) {
+    WaitUntil(UINT64_MAX);
+    TakeInput();
   }
-  sdlfw::PollFoundSomething();
-  return !sdlfw::gKeys.buffer.empty();
+  PollFoundSomething();
+  return !gKeys.buffer.empty();
 }
 
-int DiscardKeys(char* last) {
-  // Takes in what was typed so far, but is no wait: no ticks, no presenting.
+// Takes in what was typed so far, but is no wait: no ticks, no presenting.
+int Discard(char* last) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) sdlfw::HandleEvent(event);
+  while (SDL_PollEvent(&event)) HandleEvent(event);
   int count = 0;
-  while (!sdlfw::gKeys.buffer.empty()) {
-    const char code = sdlfw::gKeys.buffer.front();
-    sdlfw::gKeys.buffer.pop_front();
+  while (!gKeys.buffer.empty()) {
+    const char code = gKeys.buffer.front();
+    gKeys.buffer.pop_front();
     if (last) *last = code;
     ++count;
   }
   return count;
+}
+
+}  // namespace
+}  // namespace sdlfw
+
+// Every answer goes by way of a recording when one is made.
+namespace kbd {
+
+bool KeyPressed() {
+  return record::AnsweredValue(record::Ask::kKeyTest, sdlfw::KeyWaiting);
+}
+
+char ReadKey() {
+  return static_cast<char>(record::AnsweredValue(
+      record::Ask::kReadKey, [] { return static_cast<unsigned char>(sdlfw::NextKey()); }));
+}
+
+bool WaitForKeyOrClose() {
+  return record::AnsweredValue(record::Ask::kKeyOrClose, sdlfw::KeyOrClose);
+}
+
+int DiscardKeys(char* last) {
+  return record::AnsweredDiscard(last, sdlfw::Discard);
 }
 
 }  // namespace kbd

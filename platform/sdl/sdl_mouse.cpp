@@ -2,6 +2,7 @@
 #include "platform/core/pointer_driver.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "platform/record/session.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {
@@ -64,25 +65,24 @@ void ForgetMouse() {
 
 }  // namespace sdlfw
 
-namespace mouse {
+namespace sdlfw {
+namespace {
 
-using sdlfw::gMouse;
-
-bool Reset() {
-  if (!sdlfw::DisplayOpen()) return false;
-  gMouse = sdlfw::MouseState{};
+bool ResetDriver() {
+  if (!DisplayOpen()) return false;
+  gMouse = MouseState{};
   gMouse.inUse = true;
   gMouse.driver.Reset();
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   return true;
 }
 
-void Read(int* buttons, int* x, int* y) {
-  sdlfw::Service();
-  if (gMouse.driver.Changed(sdlfw::NowUs())) {
-    sdlfw::PollFoundSomething();
+void ReadDriver(int* buttons, int* x, int* y) {
+  Service();
+  if (gMouse.driver.Changed(NowUs())) {
+    PollFoundSomething();
   } else {
-    sdlfw::EmptyPoll();
+    EmptyPoll();
   }
   const backend::PointerDriver::Reading reading = gMouse.driver.Take();
   *buttons = reading.buttons;
@@ -90,19 +90,38 @@ void Read(int* buttons, int* x, int* y) {
   *y = reading.y;
 }
 
-void SetPosition(int x, int y) {
+void MoveDriver(int x, int y) {
   gMouse.driver.MoveTo(x, y);
-  SDL_Window* window = sdlfw::Window();
+  SDL_Window* window = Window();
   // The system pointer follows only while it is over the window; it is never pulled in.
   if (window && SDL_GetMouseFocus() == window) {
-    sdlfw::MapToWindow(gMouse.driver.X(), gMouse.driver.Y(), &gMouse.warpX, &gMouse.warpY);
+    MapToWindow(gMouse.driver.X(), gMouse.driver.Y(), &gMouse.warpX, &gMouse.warpY);
     gMouse.warped = true;
     SDL_WarpMouseInWindow(window, gMouse.warpX, gMouse.warpY);
   }
 }
 
+}  // namespace
+}  // namespace sdlfw
+
+// Every answer goes by way of a recording when one is made.
+namespace mouse {
+
+bool Reset() {
+  return record::AnsweredValue(record::Ask::kMouseReset, sdlfw::ResetDriver);
+}
+
+void Read(int* buttons, int* x, int* y) {
+  record::AnsweredMouseRead(buttons, x, y, sdlfw::ReadDriver);
+}
+
+void SetPosition(int x, int y) {
+  record::AnsweredRequest(record::Ask::kMouseMove, {x, y, 0, 0}, [=] { sdlfw::MoveDriver(x, y); });
+}
+
 void SetRange(int x1, int x2, int y1, int y2) {
-  gMouse.driver.SetRange(x1, x2, y1, y2);
+  record::AnsweredRequest(record::Ask::kMouseRange, {x1, x2, y1, y2},
+                          [=] { sdlfw::gMouse.driver.SetRange(x1, x2, y1, y2); });
 }
 
 }  // namespace mouse

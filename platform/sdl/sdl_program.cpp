@@ -5,8 +5,11 @@
 #include "platform/core/backend.h"
 #include "platform/core/fatal_signals.h"
 #include "platform/core/program_common.h"
+#include "platform/core/session_start.h"
 #include "platform/graphics.h"
 #include "platform/program.h"
+#include "platform/record/session.h"
+#include "platform/record/shipped.h"
 #include "sdl_internal.h"
 
 namespace program {
@@ -23,9 +26,17 @@ int Init(int, char**) {
   // Only events here; video comes with the window, audio with the speaker.
   SDL_Init(SDL_INIT_EVENTS);
   sdlfw::OpenLatencyLog();
-  backend::ResetTicks(clk::MonotonicMs());
+  const std::uint64_t ticksOrigin = sdlfw::NowUs() / 1000;
+  backend::ResetTicks(ticksOrigin);
+  backend::RecordIfAsked(
+      "finwater", ticksOrigin, [] { return sdlfw::NowUs() / 1000; }, record::IsShippedData);
   backend::SetDisplayHooks(
-      {[] { return static_cast<int>(gfx::kVga); }, sdlfw::OpenDisplay, sdlfw::CloseDisplay});
+      {[] { return record::AnsweredValue(record::Ask::kAdapter, [] { return int{gfx::kVga}; }); },
+       [] { return record::AnsweredValue(record::Ask::kDisplay, sdlfw::OpenDisplay); },
+       [] {
+         const record::PlatformOwn own;  // the window's place is written on the way
+         sdlfw::CloseDisplay();
+       }});
   sdlfw::OpenAudio();
   return -1;
 }
@@ -36,6 +47,10 @@ void WriteTextLine(std::string_view line) {
 
 void Exit(int code) {
   RunExitHandlers();
+  if (record::Session* recording = record::Current()) {
+    recording->Finish(code);
+    record::Uninstall();
+  }
   sdlfw::CloseAudio();
   sdlfw::CloseDisplay();
   SDL_Quit();
@@ -44,8 +59,12 @@ void Exit(int code) {
 }
 
 // The window, the audio and the display connection go with the process; only a standard
-// error held back while the display is looked for must be put back for the line.
+// error held back while the display is looked for must be put back for the line, and a
+// recording being made is kept as far as it went.
 void CatchFatalSignals() {
-  backend::CatchFatalSignals("Finwater", sdlfw::GiveBackStderrInHandler);
+  backend::CatchFatalSignals("Finwater", [] {
+    sdlfw::GiveBackStderrInHandler();
+    record::KeepRecordingInSignalHandler();
+  });
 }
 }  // namespace program

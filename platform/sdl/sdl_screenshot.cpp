@@ -17,6 +17,7 @@
 #include "platform/core/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/record/session.h"
 #include "sdl_internal.h"
 
 extern char** environ;
@@ -99,6 +100,7 @@ std::string FreeName(const std::string& folder) {
 
 void TakeScreenshot() {
   if (!gfx::GraphActive()) return;
+  const record::PlatformOwn own;  // the picture is the window's, no answer to the game
   std::vector<std::uint8_t> png;
   std::string error;
   if (!backend::EncodeVisualPagePng(&png, &error)) {
@@ -117,6 +119,8 @@ void TakeScreenshot() {
     return;
   }
   std::fprintf(stderr, "finwater: screenshot saved as %s\n", path.c_str());
+  if (record::Session* recording = record::Current())
+    recording->NoteShot(path.substr(path.rfind('/') + 1));
 }
 
 }  // namespace sdlfw

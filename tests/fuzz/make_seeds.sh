@@ -3,11 +3,11 @@
 #   make_seeds.sh PLAY_DIR FINWATER_HEADLESS E2E_CASES_DIR OUT_DIR
 # lake: each lake file with "map.trn"; pictures: the tile file and the pictures; topics:
 # the topic files; honor: small rolls; restore: save files written by the game itself;
-# script: the end-to-end scripts.
+# script: the end-to-end scripts; recording: a few of them recorded as they run.
 set -euo pipefail
 play=$1 headless=$2 cases=$3 out=$4
 rm -rf "$out"
-mkdir -p "$out"/{lake,pictures,topics,honor,restore,script}
+mkdir -p "$out"/{lake,pictures,topics,honor,restore,script,recording}
 
 for map in "$play"/*.map; do
   { cat "$map"; printf '@@map.trn@@\n'; cat "$play/map.trn"; } >"$out/lake/$(basename "$map")"
@@ -41,3 +41,12 @@ if [ -z "$(ls "$out/restore")" ]; then echo "no save file was written" >&2; exit
 
 cp "$cases"/*.script "$out/script/" 2>/dev/null || true
 printf '1{ENTER}0{ENTER}ANN{ENTER}N{ENTER}{WAIT 500}{SHOT lake}{CLICK 5 40}{PACE 10}' >"$out/script/keys"
+
+for name in title boat_mouse lake_change fishing_first_catch; do
+  rm -rf "$work/play" && cp -r "$play" "$work/play"
+  args=$(sed -n 's/^#! args //p' "$cases/$name.script")
+  # shellcheck disable=SC2086  # the case's options, one word each
+  (cd "$work/play" && FINWATER_RECORD="$out/recording/$name" "$headless" $args \
+    --script "$cases/$name.script" >/dev/null 2>&1) || true
+done
+if [ -z "$(ls "$out/recording")" ]; then echo "no recording was written" >&2; exit 1; fi

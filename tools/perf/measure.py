@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Measures the SDL build of finwater under Xvfb: start-up, idle cost, key latency, memory.
+"""Measures the SDL build of finwater under Xvfb: start-up, idle cost, key latency, memory;
+with --record, the same while the session is recorded.
 
 Run through tools/perf/measure.sh, which starts the X server. The game writes a timing log
 (FINWATER_LATENCY_LOG) with a line per key event as SDL queues it and per presented frame;
@@ -67,12 +68,14 @@ class Log:
 
 
 class Game:
-    def __init__(self, args, play_dir, log_path):
+    def __init__(self, args, play_dir, log_path, recording=None):
         self.log = Log(log_path)
         # Every run opens the window as a first run does: the remembered place goes in a
         # configuration folder of the run's own.
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", FINWATER_LATENCY_LOG=log_path,
                    XDG_CONFIG_HOME=os.path.splitext(log_path)[0] + "-config")
+        if recording:
+            env["FINWATER_RECORD"] = recording  # the session recorded as it is played
         self.started_wall_us = time.time_ns() // 1000
         self.proc = subprocess.Popen([args.game], cwd=play_dir, env=env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -178,7 +181,8 @@ def latencies(game):
 
 
 def session(args, play_dir, work):
-    game = Game(args, play_dir, os.path.join(work, "session.log"))
+    recording = os.path.join(work, "session.rec") if args.record else None
+    game = Game(args, play_dir, os.path.join(work, "session.log"), recording)
     report = {}
     try:
         game.focus()
@@ -203,6 +207,9 @@ def session(args, play_dir, work):
         report["memory"] = game.memory_kb()
     finally:
         game.stop()
+    if recording:
+        # Stopped from outside: what was played is kept, cut short, under the recording's name.
+        report["recording"] = os.path.getsize(recording) if os.path.exists(recording) else 0
     return report
 
 
@@ -212,6 +219,8 @@ def main():
     parser.add_argument("--play", required=True)
     parser.add_argument("--idle", type=float, default=IDLE_S)
     parser.add_argument("--startup-runs", type=int, default=7)
+    parser.add_argument("--record", action="store_true",
+                        help="play the session with FINWATER_RECORD, as a player sending a recording")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="finwater-perf-")
     play_dir = os.path.join(work, "play")
@@ -222,7 +231,8 @@ def main():
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
-    print(f"Machine: {machine()}; {time.strftime('%Y-%m-%d')}\n")
+    print(f"Machine: {machine()}; {time.strftime('%Y-%m-%d')}"
+          f"{'; the session recorded (FINWATER_RECORD)' if args.record else ''}\n")
     print("| figure | value | mark |")
     print("| --- | --- | --- |")
     print(f"| start-up to first frame, median of {len(startup)} (min .. max) | "
@@ -242,6 +252,8 @@ def main():
     mem = report["memory"]
     print(f"| resident size while playing (peak) | {mem['VmRSS'] / 1024:.1f} MB "
           f"({mem['VmHWM'] / 1024:.1f} MB) | under 60 MB |")
+    if "recording" in report:
+        print(f"| the session's recording | {report['recording'] / 1024:.1f} KiB | |")
 
 
 if __name__ == "__main__":

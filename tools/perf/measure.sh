@@ -2,7 +2,9 @@
 # Measures the SDL build under a private Xvfb with SDL's dummy audio driver: start-up,
 # idle cost at four key prompts, key-to-frame latency and memory. Prints a Markdown table.
 #
-#   tools/perf/measure.sh [BUILD_DIR]      (default: build; takes about three minutes)
+#   tools/perf/measure.sh [BUILD_DIR] [--record]   (default: build; about three minutes)
+#
+# --record plays the session recorded (FINWATER_RECORD), for the cost of recording.
 #
 # Needs xvfb, xdotool and python3 (./dev installs them).
 set -euo pipefail

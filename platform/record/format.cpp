@@ -1,0 +1,843 @@
+// The words and lines of a recording, both ways: one table of the kinds of call, the
+// formatting the writer uses and the parser that reads them back.
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+#include "platform/record/digest.h"
+#include "platform/record/format_internal.h"
+#include "platform/record/recording.h"
+
+namespace record {
+namespace {
+
+// The device calls: one letter (two for the yes-or-no kinds, no and yes) and how many
+// numbers the word carries (kAny: none or `numbers`).
+struct WordKind {
+  Ask ask;
+  char letter;
+  char yes;  // the letter for a yes, or 0
+  int numbers;
+  bool noneToo;  // the word may also come without numbers
+  const char* what;
+};
+
+constexpr WordKind kWords[] = {
+    {Ask::kKeyTest, 'k', 'K', 0, false, "a key test"},
+    {Ask::kReadKey, 'r', 0, 1, false, "a key read"},
+    {Ask::kKeyOrClose, 'w', 'W', 0, false, "a wait for a key or a close"},
+    {Ask::kDiscardKeys, 'x', 0, 2, true, "a flush of the keyboard"},
+    {Ask::kMouseReset, 'M', 0, 1, false, "a mouse reset"},
+    {Ask::kMouseRead, 'm', 0, 3, true, "a mouse read"},
+    {Ask::kMouseMove, 'p', 0, 2, false, "a move of the mouse pointer"},
+    {Ask::kMouseRange, 'g', 0, 4, false, "new limits for the mouse pointer"},
+    {Ask::kDelay, 'd', 0, 1, false, "a delay"},
+    {Ask::kClock, 't', 0, 1, false, "a clock reading"},
+    {Ask::kCloseTest, 'c', 'C', 0, false, "a test for a close request"},
+    {Ask::kCloseTake, 'q', 'Q', 0, false, "a close request taken"},
+    {Ask::kScreen, '=', 0, 0, false, "a new screen"},
+};
+
+// The calls that stand on lines of their own, by their first word.
+struct RecordKind {
+  Ask ask;
+  const char* keyword;
+  const char* what;
+};
+
+constexpr RecordKind kRecords[] = {
+    {Ask::kDate, "date", "the date"},
+    {Ask::kSeed, "seed", "a seed reading"},
+    {Ask::kAdapter, "adapter", "the graphics adapter"},
+    {Ask::kDisplay, "display", "the display opened"},
+    {Ask::kFind, "find", "a file listing"},
+    {Ask::kResolve, "resolve", "a file looked up"},
+    {Ask::kExists, "exists", "a test whether a file exists"},
+    {Ask::kFreeSpace, "free", "the free disk space"},
+    {Ask::kFileSize, "size", "a file's size"},
+    {Ask::kRead, "read", "a read"},
+    {Ask::kWrite, "write", "a write"},
+    {Ask::kAppend, "append", "an append"},
+    {Ask::kCanAppend, "can-append", "a test whether a file can be appended to"},
+    {Ask::kPrinterStatus, "printer-status", "the printer's status"},
+    {Ask::kPrint, "print", "a line printed"},
+    {Ask::kShot, "shot", "a screenshot"},
+};
+
+constexpr const char* kKeptWords[] = {"shipped", "written", "whole"};
+
+const WordKind* WordOf(Ask ask) {
+  for (const WordKind& w : kWords)
+    if (w.ask == ask) return &w;
+  return nullptr;
+}
+
+const RecordKind* RecordOf(Ask ask) {
+  for (const RecordKind& r : kRecords)
+    if (r.ask == ask) return &r;
+  return nullptr;
+}
+
+std::string Numbers(const Call& call, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    if (i) out += ',';
+    out += std::to_string(call.n[i]);
+  }
+  return out;
+}
+
+std::string Ticks(std::uint32_t ticks, bool spaced) {
+  if (ticks == 0) return "";
+  if (ticks == 1 && !spaced) return "+";
+  return (spaced ? " +" : "+") + std::to_string(ticks);
+}
+
+std::string Outcome(const Call& call) {
+  return call.ok ? "ok" : "fail " + Quote(call.reason);
+}
+
+std::string Hex32(std::uint64_t value) {
+  return Hex64(value).substr(8);
+}
+
+}  // namespace
+
+bool IsWordKind(Ask ask) {
+  return WordOf(ask) != nullptr;
+}
+
+// ---- writing
+
+std::string FormatWord(const Call& call, WordState& state) {
+  const WordKind& kind = *WordOf(call.ask);
+  std::string word;
+  switch (call.ask) {
+    case Ask::kScreen:
+      return "=" + Hex32(call.digest);
+    case Ask::kMouseRead: {
+      const std::array<std::int64_t, 3> reading{call.n[0], call.n[1], call.n[2]};
+      word = reading == state.lastReading ? "m" : "m" + Numbers(call, 3);
+      state.lastReading = reading;
+      break;
+    }
+    case Ask::kDiscardKeys:
+      word = call.n[0] == 0 ? "x" : "x" + Numbers(call, 2);
+      break;
+    case Ask::kClock:
+      word = "t" + std::to_string(call.n[0] - state.lastMs);
+      state.lastMs = call.n[0];
+      break;
+    default:
+      if (kind.yes) {
+        word = call.n[0] ? kind.yes : kind.letter;
+      } else {
+        word = kind.letter + Numbers(call, kind.numbers);
+      }
+  }
+  word += Ticks(call.ticks, false);
+  if (call.atMs >= 0 && call.ask != Ask::kClock) {
+    word += "@" + std::to_string(call.atMs - state.lastMs);
+    state.lastMs = call.atMs;
+  }
+  return word;
+}
+
+// Only the kinds whose numbers the program passes keep them.
+bool PassesNumbers(Ask ask) {
+  return ask == Ask::kDelay || ask == Ask::kMouseMove || ask == Ask::kMouseRange;
+}
+
+std::string QuestionWord(const Call& call) {
+  const WordKind& kind = *WordOf(call.ask);
+  if (!PassesNumbers(call.ask)) return std::string(1, kind.letter);
+  return kind.letter + Numbers(call, kind.numbers);
+}
+
+bool Foldable(const std::string& word) {
+  if (word.empty() || word[0] == 't') return false;
+  if (word.find('@') != std::string::npos) return false;
+  return !(word[0] == 'm' && word.size() > 1 && word[1] != '+');
+}
+
+std::string FormatRecord(const Call& call) {
+  const std::string keyword = RecordOf(call.ask)->keyword;
+  std::string line = keyword + " ";
+  switch (call.ask) {
+    case Ask::kDate: {
+      char date[48];
+      std::snprintf(date, sizeof date, "%04lld-%02lld-%02lld", static_cast<long long>(call.n[0]),
+                    static_cast<long long>(call.n[1]), static_cast<long long>(call.n[2]));
+      line += date;
+      break;
+    }
+    case Ask::kSeed:
+    case Ask::kAdapter:
+    case Ask::kDisplay:
+    case Ask::kPrinterStatus:
+      line += std::to_string(call.n[0]);
+      break;
+    case Ask::kFind:
+    case Ask::kResolve:
+      line += Quote(call.name) + " :";
+      for (const std::string& name : call.names) line += " " + Quote(name);
+      break;
+    case Ask::kExists:
+    case Ask::kCanAppend:
+      line += Quote(call.name) + " " + std::to_string(call.n[0]);
+      break;
+    case Ask::kFreeSpace:
+      line += std::to_string(call.size);
+      break;
+    case Ask::kFileSize:
+      line += Quote(call.name) + " " + (call.ok ? std::to_string(call.size) : "none");
+      break;
+    case Ask::kRead:
+      line += Quote(call.name) + " " + std::to_string(call.n[0]) + " ";
+      if (call.ok) {
+        line += std::string(kKeptWords[static_cast<int>(call.kept)]) + " " +
+                std::to_string(call.size) + " " + Hex64(call.digest);
+      } else {
+        line += Outcome(call);
+      }
+      break;
+    case Ask::kWrite:
+    case Ask::kAppend:
+      line += Quote(call.name) + " " + std::to_string(call.size) + " " + Hex64(call.digest) + " " +
+              Outcome(call);
+      break;
+    case Ask::kPrint:
+      line += std::to_string(call.size) + " " + Hex64(call.digest) + (call.ok ? " ok" : " fail");
+      break;
+    case Ask::kShot:
+      line += Quote(call.name);
+      break;
+    default:
+      break;
+  }
+  line += Ticks(call.ticks, true);
+  line += '\n';
+  if (call.ask == Ask::kRead && call.ok && call.kept == Kept::kWhole) line += DataLines(call.bytes);
+  return line;
+}
+
+std::string DataLines(std::string_view bytes) {
+  constexpr std::size_t kTextChunk = 100;
+  constexpr std::size_t kBase64Chunk = 57;  // 76 characters a line
+  const bool text = std::all_of(bytes.begin(), bytes.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return (c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n' || c == '\t';
+  });
+  std::string out;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t n;
+    if (text) {
+      const std::size_t end = bytes.find('\n', at);
+      n = std::min(end == std::string_view::npos ? bytes.size() - at : end + 1 - at, kTextChunk);
+      out += "|" + Escape(bytes.substr(at, n)) + "\n";
+    } else {
+      n = std::min(kBase64Chunk, bytes.size() - at);
+      out += "%" + Base64(bytes.substr(at, n)) + "\n";
+    }
+    at += n;
+  }
+  return out;
+}
+
+// ---- words for messages
+
+std::string Describe(const Call& call) {
+  if (const WordKind* w = WordOf(call.ask)) {
+    if (call.ask == Ask::kDelay) return "a " + std::to_string(call.n[0]) + " ms delay";
+    if (call.ask == Ask::kMouseMove) return "a move of the mouse pointer to " + Numbers(call, 2);
+    if (call.ask == Ask::kMouseRange) return "mouse limits " + Numbers(call, 4);
+    return w->what;
+  }
+  const RecordKind& r = *RecordOf(call.ask);
+  std::string what = r.what;
+  switch (call.ask) {
+    case Ask::kRead:
+    case Ask::kFind:
+    case Ask::kResolve:
+    case Ask::kExists:
+    case Ask::kFileSize:
+    case Ask::kCanAppend:
+      return what + " of " + Quote(call.name);
+    case Ask::kWrite:
+    case Ask::kAppend:
+      return what + " of " + std::to_string(call.size) + " bytes to " + Quote(call.name);
+    case Ask::kPrint:
+      return what + " (" + std::to_string(call.size) + " bytes)";
+    default:
+      return what;
+  }
+}
+
+bool SameQuestion(const Call& asked, const Call& recorded) {
+  if (asked.ask != recorded.ask) return false;
+  switch (asked.ask) {
+    case Ask::kMouseMove:
+    case Ask::kMouseRange:
+    case Ask::kDelay:
+      return asked.n == recorded.n;
+    case Ask::kRead:
+      return asked.name == recorded.name && asked.n[0] == recorded.n[0];
+    case Ask::kFind:
+    case Ask::kResolve:
+    case Ask::kExists:
+    case Ask::kFileSize:
+    case Ask::kCanAppend:
+      return asked.name == recorded.name;
+    case Ask::kWrite:
+    case Ask::kAppend:
+      return asked.name == recorded.name && asked.size == recorded.size &&
+             asked.digest == recorded.digest;
+    case Ask::kPrint:
+      return asked.size == recorded.size && asked.digest == recorded.digest;
+    default:
+      return true;
+  }
+}
+
+// ---- reading
+
+namespace {
+
+constexpr std::int64_t kMaxNumber = 999999999999999999;  // 18 digits
+constexpr std::int64_t kScreenWidth = 640, kScreenHeight = 350;
+// No session is longer than this: a recording that says more is damaged, and a replay of it
+// would run for hours.
+constexpr std::uint64_t kMaxCalls = 4000000000ULL;  // some two years of polling
+constexpr std::uint64_t kMaxTicks = 1ULL << 30;     // some two years of the timer
+constexpr std::uint64_t kMaxRepeats = kMaxCalls;
+
+struct Fault {
+  std::string message;
+};
+
+// A word of the recording in a message: escaped, and cut when long.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kLongest = 40;
+  return "'" + Escape(word.substr(0, kLongest)) + (word.size() > kLongest ? "...'" : "'");
+}
+
+// A line cut into its words; quoted names are one word with their quotes.
+class Words {
+ public:
+  explicit Words(std::string_view line) : line_(line) {}
+
+  std::optional<std::string_view> Next() {
+    while (at_ < line_.size() && line_[at_] == ' ') ++at_;
+    if (at_ >= line_.size()) return std::nullopt;
+    const std::size_t start = at_;
+    if (line_[at_] == '"') {
+      ++at_;
+      while (at_ < line_.size() && line_[at_] != '"') at_ += line_[at_] == '\\' ? 2 : 1;
+      if (at_ >= line_.size()) throw Fault{"a name without its closing quote"};
+      ++at_;
+    } else {
+      while (at_ < line_.size() && line_[at_] != ' ') ++at_;
+    }
+    return line_.substr(start, at_ - start);
+  }
+  std::string_view Need(const char* what) {
+    const auto word = Next();
+    if (!word) throw Fault{std::string("the line ends where ") + what + " belongs"};
+    return *word;
+  }
+  void End() {
+    if (const auto word = Next()) throw Fault{Shown(*word) + " after the end of the line"};
+  }
+
+ private:
+  std::string_view line_;
+  std::size_t at_ = 0;
+};
+
+std::int64_t Number(std::string_view text, const char* what) {
+  std::int64_t value = 0;
+  const bool digits = !text.empty() && text.size() <= 19 &&
+                      text.find_first_not_of("-0123456789") == std::string_view::npos;
+  const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!digits || err != std::errc() || end != text.data() + text.size() || value > kMaxNumber ||
+      value < -kMaxNumber)
+    throw Fault{"bad " + std::string(what) + " " + Shown(text)};
+  return value;
+}
+
+std::uint64_t Unsigned(std::string_view text, const char* what) {
+  const std::int64_t value = Number(text, what);
+  if (value < 0) throw Fault{"bad " + std::string(what) + " " + Shown(text)};
+  return static_cast<std::uint64_t>(value);
+}
+
+std::uint32_t TickCount(std::string_view text) {
+  const std::uint64_t ticks = Unsigned(text, "tick count");
+  if (ticks > kMaxTicks) throw Fault{"more ticks than any session has"};
+  return static_cast<std::uint32_t>(ticks);
+}
+
+std::string Name(std::string_view word) {
+  if (word.size() < 2 || word.front() != '"' || word.back() != '"')
+    throw Fault{"a name in quotes belongs where " + Shown(word) + " stands"};
+  auto text = Unescape(word.substr(1, word.size() - 2));
+  if (!text) throw Fault{"a bad escape in " + Shown(word)};
+  return std::move(*text);
+}
+
+std::uint64_t DigestWord(std::string_view word) {
+  const auto value = ParseHex64(word);
+  if (!value) throw Fault{"bad digest " + Shown(word)};
+  return *value;
+}
+
+void Outcome(Words& words, Call& call, bool withReason) {
+  const std::string_view word = words.Need("ok or fail");
+  if (word == "ok") return;
+  if (word != "fail") throw Fault{"ok or fail belongs where " + Shown(word) + " stands"};
+  call.ok = false;
+  if (withReason) call.reason = Name(words.Need("the reason"));
+}
+
+// The words after a record's own: an optional "+N" for the ticks, then nothing.
+void Tail(Words& words, Call& call) {
+  if (const auto word = words.Next()) {
+    if (word->size() < 2 || (*word)[0] != '+')
+      throw Fault{Shown(*word) + " after the end of the line"};
+    call.ticks = TickCount(word->substr(1));
+    words.End();
+  }
+}
+
+// The values a device answers for the calls of one number.
+std::pair<std::int64_t, std::int64_t> Range(Ask ask) {
+  switch (ask) {
+    case Ask::kSeed:
+      return {0, 0xFFFFFFFFLL};
+    case Ask::kAdapter:
+      return {0, 10};  // the graphics kit's adapters
+    case Ask::kDisplay:
+      return {-18, 0};  // no error, or one of the kit's errors
+    default:
+      return {0, 255};  // the printer's status bits
+  }
+}
+
+std::optional<Kept> KeptWord(std::string_view word) {
+  for (int i = 0; i < 3; ++i)
+    if (word == kKeptWords[i]) return static_cast<Kept>(i);
+  return std::nullopt;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  Parsed Go() {
+    Parsed out;
+    try {
+      Lines();
+    } catch (const Fault& fault) {
+      out.error = ParseError{line_, fault.message};
+    }
+    recording_.lines = line_;
+    out.recording = std::move(recording_);
+    return out;
+  }
+
+ private:
+  // The next whole line; nullopt at the end, and for a last line cut off before its end.
+  std::optional<std::string_view> NextLine() {
+    if (at_ >= text_.size()) return std::nullopt;
+    const std::size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) {
+      at_ = text_.size();
+      return std::nullopt;
+    }
+    std::string_view line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    ++line_;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+  // A header line, which must be whole.
+  std::string_view HeaderLine(const char* what) {
+    const bool empty = at_ >= text_.size();
+    const auto line = NextLine();
+    if (line) return *line;
+    ++line_;
+    throw Fault{empty && line_ == 1 ? "an empty file: no recording"
+                                    : std::string("the file ends before ") + what};
+  }
+
+  void Header() {
+    Words first(HeaderLine("its first line"));
+    if (first.Need("the form") != kMagic) throw Fault{"not a Finwater recording"};
+    const std::int64_t form = Number(first.Need("the form's number"), "form number");
+    first.End();
+    if (form != kFormat)
+      throw Fault{"a recording of form " + std::to_string(form) + "; this program reads form " +
+                  std::to_string(kFormat)};
+    const std::string_view program = HeaderLine("the program line");
+    if (!program.starts_with("program ")) throw Fault{"the program line is missing"};
+    recording_.program = std::string(program.substr(8));
+    Words words(HeaderLine("the ticks-origin line"));
+    if (words.Need("ticks-origin") != "ticks-origin")
+      throw Fault{"the ticks-origin line is missing"};
+    recording_.ticksOrigin = Unsigned(words.Need("the origin"), "origin");
+    words.End();
+  }
+
+  void Lines() {
+    Header();
+    while (const auto line = NextLine()) {
+      if (line->empty() || (*line)[0] == '#') continue;
+      if (recording_.ended) throw Fault{"a line after the end line"};
+      if ((*line)[0] == '|' || (*line)[0] == '%')
+        throw Fault{"bytes of a file without a read before them"};
+      Line(*line);
+    }
+  }
+
+  void Line(std::string_view line) {
+    Words words(line);
+    const std::string_view first = *words.Next();
+    if (first == "end") return End(words);
+    for (const RecordKind& r : kRecords) {
+      if (first == r.keyword) return Record(r.ask, words);
+    }
+    WordLine(line);
+  }
+
+  void End(Words& words) {
+    recording_.exitCode = static_cast<int>(Number(words.Need("the exit code"), "exit code"));
+    recording_.finalDigest = DigestWord(words.Need("the final digest"));
+    if (const auto in = words.Next()) {
+      if (*in != "in") throw Fault{Shown(*in) + " after the end line's digest"};
+      recording_.endedIn = Question(words.Need("the question"));
+      words.End();
+    }
+    recording_.ended = true;
+    recording_.endLine = line_;
+  }
+
+  void Add(Call call) {
+    call.line = line_;
+    Run run;
+    run.calls.push_back(std::move(call));
+    Keep(std::move(run));
+  }
+
+  // A run into the recording, counting the calls and ticks it stands for.
+  void Keep(Run run) {
+    std::uint64_t ticks = 0;
+    for (const Call& call : run.calls) ticks += call.ticks;
+    calls_ += run.calls.size() * run.count;
+    ticks_ += ticks * run.count;
+    if (calls_ > kMaxCalls || ticks_ > kMaxTicks)
+      throw Fault{"more calls or ticks than any session has"};
+    recording_.runs.push_back(std::move(run));
+  }
+
+  void Record(Ask ask, Words& words) {
+    Call call;
+    call.ask = ask;
+    switch (ask) {
+      case Ask::kDate: {
+        const std::string_view date = words.Need("the date");
+        if (date.size() < 5 || date.find('-') == std::string_view::npos) throw Fault{"bad date"};
+        const std::size_t a = date.find('-'), b = date.find('-', a + 1);
+        if (b == std::string_view::npos) throw Fault{"bad date " + Shown(date)};
+        call.n[0] = Number(date.substr(0, a), "year");
+        call.n[1] = Number(date.substr(a + 1, b - a - 1), "month");
+        call.n[2] = Number(date.substr(b + 1), "day");
+        if (call.n[0] < 1 || call.n[0] > 9999 || call.n[1] < 1 || call.n[1] > 12 || call.n[2] < 1 ||
+            call.n[2] > 31)
+          throw Fault{"a date no calendar has: " + Shown(date)};
+        break;
+      }
+      case Ask::kSeed:
+      case Ask::kAdapter:
+      case Ask::kDisplay:
+      case Ask::kPrinterStatus: {
+        call.n[0] = Number(words.Need("the value"), "value");
+        const auto [least, most] = Range(ask);
+        if (call.n[0] < least || call.n[0] > most)
+          throw Fault{"a value no device gives: " + std::to_string(call.n[0])};
+        break;
+      }
+      case Ask::kFind:
+      case Ask::kResolve: {
+        call.name = Name(words.Need("the name"));
+        if (words.Need("':'") != ":") throw Fault{"':' belongs after the name"};
+        std::optional<std::string_view> found;
+        while ((found = words.Next()) && (*found)[0] == '"') call.names.push_back(Name(*found));
+        if (ask == Ask::kResolve && call.names.size() > 1) throw Fault{"more than one name found"};
+        if (found) return TailFrom(*found, words, std::move(call));
+        break;
+      }
+      case Ask::kExists:
+      case Ask::kCanAppend:
+        call.name = Name(words.Need("the name"));
+        call.n[0] = Number(words.Need("0 or 1"), "answer");
+        if (call.n[0] != 0 && call.n[0] != 1) throw Fault{"0 or 1 belongs after the name"};
+        break;
+      case Ask::kFreeSpace:
+        call.size = Unsigned(words.Need("the bytes free"), "byte count");
+        break;
+      case Ask::kFileSize: {
+        call.name = Name(words.Need("the name"));
+        const std::string_view size = words.Need("the size");
+        call.ok = size != "none";
+        if (call.ok) call.size = Unsigned(size, "size");
+        break;
+      }
+      case Ask::kRead:
+        return Read(words, std::move(call));
+      case Ask::kWrite:
+      case Ask::kAppend:
+        call.name = Name(words.Need("the name"));
+        call.size = Unsigned(words.Need("the size"), "size");
+        call.digest = DigestWord(words.Need("the digest"));
+        Outcome(words, call, true);
+        break;
+      case Ask::kPrint:
+        call.size = Unsigned(words.Need("the size"), "size");
+        call.digest = DigestWord(words.Need("the digest"));
+        Outcome(words, call, false);
+        break;
+      case Ask::kShot:
+        call.name = Name(words.Need("the picture's name"));
+        break;
+      default:
+        break;
+    }
+    Tail(words, call);
+    Add(std::move(call));
+  }
+
+  // A listing whose last word was no name: the ticks, then the end.
+  void TailFrom(std::string_view word, Words& words, Call call) {
+    if (word.size() < 2 || word[0] != '+') throw Fault{Shown(word) + " after the end of the line"};
+    call.ticks = TickCount(word.substr(1));
+    words.End();
+    Add(std::move(call));
+  }
+
+  void Read(Words& words, Call call) {
+    call.name = Name(words.Need("the name"));
+    call.n[0] = Number(words.Need("the most bytes"), "byte limit");
+    const std::string_view how = words.Need("how the bytes are kept");
+    if (how == "fail") {
+      call.ok = false;
+      call.reason = Name(words.Need("the reason"));
+    } else {
+      const auto kept = KeptWord(how);
+      if (!kept)
+        throw Fault{"shipped, written, whole or fail belongs where " + Shown(how) + " stands"};
+      call.kept = *kept;
+      call.size = Unsigned(words.Need("the size"), "size");
+      call.digest = DigestWord(words.Need("the digest"));
+      if (call.n[0] < 0 || call.size > static_cast<std::uint64_t>(call.n[0]))
+        throw Fault{"more bytes read than the read takes"};
+    }
+    Tail(words, call);
+    const int line = line_;
+    if (call.ok && call.kept == Kept::kWhole && !Bytes(call)) return;  // cut off in its bytes
+    call.line = line;
+    Run run;
+    run.calls.push_back(std::move(call));
+    Keep(std::move(run));
+  }
+
+  // The lines of a read kept whole; false when the recording ends in them.
+  bool Bytes(Call& call) {
+    const int readLine = line_;
+    while (call.bytes.size() < call.size) {
+      const auto line = NextLine();
+      if (!line) return false;
+      std::optional<std::string> bytes;
+      if (!line->empty() && (*line)[0] == '|') {
+        bytes = Unescape(line->substr(1));
+      } else if (!line->empty() && (*line)[0] == '%') {
+        bytes = FromBase64(line->substr(1));
+      } else {
+        throw Fault{"the bytes of the read on line " + std::to_string(readLine) + " end early"};
+      }
+      if (!bytes) throw Fault{"bad bytes of a file"};
+      if (call.bytes.size() + bytes->size() > call.size)
+        throw Fault{"more bytes than the read on line " + std::to_string(readLine) + " says"};
+      call.bytes += *bytes;
+    }
+    if (DigestOf(call.bytes) != call.digest)
+      throw Fault{"the bytes of the read on line " + std::to_string(readLine) +
+                  " do not match their digest"};
+    return true;
+  }
+
+  // A line of device words, with runs in parentheses.
+  void WordLine(std::string_view line) {
+    Words words(line);
+    std::optional<Run> run;
+    while (const auto next = words.Next()) {
+      std::string_view word = *next;
+      bool opens = false, closes = false;
+      std::uint64_t count = 1;
+      if (word[0] == '(') {
+        if (run) throw Fault{"a run inside a run"};
+        opens = true;
+        word.remove_prefix(1);
+      }
+      if (const std::size_t close = word.find(")*"); close != std::string_view::npos) {
+        if (!run && !opens) throw Fault{"a run's end without its start"};
+        closes = true;
+        count = Unsigned(word.substr(close + 2), "repeat count");
+        if (count < 1 || count > kMaxRepeats) throw Fault{"bad repeat count"};
+        word = word.substr(0, close);
+      }
+      if (opens) run.emplace();
+      Call call = DeviceWord(word, run.has_value());
+      if (run) {
+        run->calls.push_back(std::move(call));
+      } else {
+        Add(std::move(call));
+      }
+      if (closes) {
+        run->count = count;
+        Keep(std::move(*run));
+        run.reset();
+      }
+    }
+    if (run) throw Fault{"a run not closed on its line"};
+  }
+
+  // A device call's question alone (QuestionWord).
+  Call Question(std::string_view word) {
+    Call call;
+    call.line = line_;
+    for (const WordKind& w : kWords) {
+      if (word[0] != w.letter) continue;
+      call.ask = w.ask;
+      const int count = PassesNumbers(w.ask) ? w.numbers : 0;
+      std::size_t from = 1;
+      for (int i = 0; i < count; ++i) {
+        const std::size_t comma = i + 1 < count ? word.find(',', from) : word.size();
+        if (comma == std::string_view::npos || from > word.size())
+          throw Fault{Shown(word) + " needs " + std::to_string(count) + " numbers"};
+        call.n[i] = Number(word.substr(from, comma - from), "number");
+        from = comma + 1;
+      }
+      if (count == 0 && word.size() != 1) throw Fault{"bad question " + Shown(word)};
+      return call;
+    }
+    throw Fault{"unknown question " + Shown(word)};
+  }
+
+  Call DeviceWord(std::string_view word, bool inRun) {
+    if (word.empty()) throw Fault{"an empty word"};
+    Call call;
+    call.line = line_;
+    const WordKind* kind = nullptr;
+    for (const WordKind& w : kWords) {
+      if (word[0] == w.letter || (w.yes && word[0] == w.yes)) kind = &w;
+    }
+    if (!kind) throw Fault{"unknown word " + Shown(word)};
+    call.ask = kind->ask;
+    if (kind->yes) call.n[0] = word[0] == kind->yes;
+    std::string_view rest = word.substr(1);
+    if (kind->ask == Ask::kScreen) {
+      if (rest.size() != 8) throw Fault{"bad screen digest " + Shown(word)};
+      call.digest = DigestWord("00000000" + std::string(rest));
+      return call;
+    }
+    // The numbers, up to '+' or '@'.
+    const std::size_t numbersEnd = std::min(rest.find('+'), rest.find('@'));
+    const std::string_view numbers = rest.substr(0, std::min(numbersEnd, rest.size()));
+    rest.remove_prefix(numbers.size());
+    int count = 0;
+    if (!numbers.empty()) {
+      std::size_t from = 0;
+      for (;;) {
+        const std::size_t comma = numbers.find(',', from);
+        if (count == 4) throw Fault{"too many numbers in " + Shown(word)};
+        call.n[count++] = Number(numbers.substr(from, comma - from), "number");
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+      }
+    }
+    if (count != kind->numbers && !(kind->noneToo && count == 0))
+      throw Fault{Shown(word) + " needs " + std::to_string(kind->numbers) + " numbers"};
+    if (!rest.empty() && rest[0] == '+') {
+      rest.remove_prefix(1);
+      const std::size_t end = std::min(rest.find('@'), rest.size());
+      call.ticks = end == 0 ? 1 : TickCount(rest.substr(0, end));
+      rest.remove_prefix(end);
+    }
+    if (!rest.empty()) {
+      if (rest[0] != '@') throw Fault{"bad word " + Shown(word)};
+      if (inRun) throw Fault{"a time inside a run"};
+      lastMs_ += static_cast<std::int64_t>(Unsigned(rest.substr(1), "time"));
+      call.atMs = lastMs_;
+    }
+    Settle(call, count, inRun, word);
+    return call;
+  }
+
+  // What a word means beyond its numbers: clock readings and mouse readings as the last one.
+  // Numbers no device gives are damage: the program trusts its devices.
+  void Settle(Call& call, int count, bool inRun, std::string_view word) {
+    const auto fault = [&](const char* what) { throw Fault{what + (" in " + Shown(word))}; };
+    switch (call.ask) {
+      case Ask::kReadKey:
+        if (call.n[0] < 0 || call.n[0] > 255) fault("a key code out of range");
+        break;
+      case Ask::kDiscardKeys:
+        if (count > 0 && call.n[0] < 1) fault("a flush of no keys (written x)");
+        if (count > 0 && (call.n[1] < 0 || call.n[1] > 255)) fault("a key code out of range");
+        break;
+      case Ask::kMouseReset:
+        if (call.n[0] != 0 && call.n[0] != 1) fault("a mouse reset answering neither 0 nor 1");
+        break;
+      case Ask::kMouseRead:
+        if (count > 0 && (call.n[0] < 0 || call.n[0] > 7 || call.n[1] < 0 ||
+                          call.n[1] >= kScreenWidth || call.n[2] < 0 || call.n[2] >= kScreenHeight))
+          fault("a mouse reading off the screen");
+        break;
+      default:
+        break;
+    }
+    if (call.ask == Ask::kClock) {
+      if (inRun) throw Fault{"a clock reading inside a run"};
+      if (call.n[0] < 0) throw Fault{"a clock going back in " + Shown(word)};
+      lastMs_ += call.n[0];
+      call.n[0] = lastMs_;
+    } else if (call.ask == Ask::kMouseRead) {
+      if (count == 0) {
+        if (lastReading_[0] < 0) throw Fault{"a mouse read as the last before any reading"};
+        std::copy(lastReading_.begin(), lastReading_.end(), call.n.begin());
+      } else {
+        if (inRun) throw Fault{"a new mouse reading inside a run"};
+        std::copy(call.n.begin(), call.n.begin() + 3, lastReading_.begin());
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 0;
+  Recording recording_;
+  std::int64_t lastMs_ = 0;
+  std::array<std::int64_t, 3> lastReading_{-1, -1, -1};
+  std::uint64_t calls_ = 0, ticks_ = 0;
+};
+
+}  // namespace
+
+Parsed Parse(std::string_view text) {
+  return Parser(text).Go();
+}
+
+}  // namespace record
