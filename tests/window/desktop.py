@@ -149,8 +149,14 @@ class Desktop:
             process.wait()
 
     def env(self):
+        # SDL's D-Bus use leaves an allocation of libdbus at exit, which the checked build
+        # would report as the game's leak.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sdl",
+                                    "lsan.supp")
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config,
-                   SDL_AUDIODRIVER="dummy")
+                   SDL_AUDIODRIVER="dummy",
+                   LSAN_OPTIONS="suppressions=%s:print_suppressions=0"
+                   % os.path.realpath(suppressions))
         env.pop("SDL_VIDEODRIVER", None)
         return env
 
