@@ -779,6 +779,8 @@ class Parser {
     if (!rest.empty()) {
       if (rest[0] != '@') throw Fault{"bad word " + Shown(word)};
       if (inRun) throw Fault{"a time inside a run"};
+      // A clock reading is its own time: the writer never puts one after it.
+      if (call.ask == Ask::kClock) throw Fault{"a time after a clock reading in " + Shown(word)};
       lastMs_ += static_cast<std::int64_t>(Unsigned(rest.substr(1), "time"));
       call.atMs = lastMs_;
     }

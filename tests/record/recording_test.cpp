@@ -314,6 +314,7 @@ TEST(RecordingForm, ADamagedRecordingIsAnErrorWithItsLine) {
       {"k k\nk (k (q)*2)*3\n", 5, "a run inside a run"},
       {"(k K@5)*3\n", 4, "a time inside a run"},
       {"(k t5)*3\n", 4, "a clock reading inside a run"},
+      {"t5@3\n", 4, "a time after a clock reading"},
       {"m1,2,3@0 (k m4,5,6)*2\n", 4, "a new mouse reading inside a run"},
       {"m\n", 4, "a mouse read as the last before any reading"},
       {"(k q\n", 4, "a run not closed on its line"},
