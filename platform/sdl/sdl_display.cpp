@@ -209,6 +209,7 @@ bool VideoReachesAScreen() {
 int OpenDisplay() {
   Display& d = gDisplay;
   if (d.window) return gfx::kGrOk;
+  KeepErrorsOfWindowsGoneHarmless();
   HoldStderr();
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const bool reaches = started && VideoReachesAScreen();

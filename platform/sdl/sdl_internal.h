@@ -40,6 +40,9 @@ struct ManagerState {
 };
 ManagerState WindowManagerState(SDL_Window* window);
 void AskToLeaveFullScreen(SDL_Window* window);  // a full screen the window manager chose
+// Before SDL opens the display: an X error about a window already gone does not end the
+// program.
+void KeepErrorsOfWindowsGoneHarmless();
 
 // The window's place between runs, in $XDG_CONFIG_HOME/finwater/window (else
 // ~/.config/finwater/window). The game has no settings; this is the window's own memory.

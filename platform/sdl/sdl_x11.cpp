@@ -87,7 +87,30 @@ void AskToLeaveFullScreen(SDL_Window* window) {
   XFlush(x.display);
 }
 
+namespace {
+
+XErrorHandler gPassedOn = nullptr;
+
+int IgnoreWindowsGone(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  return gPassedOn ? gPassedOn(display, error) : 0;
+}
+
+}  // namespace
+
+// SDL wakes its waiting event loop by sending the window an event over a connection of its
+// own; one sent as the window closes names a window already gone, and the error comes back
+// when SDL closes that connection, after it has put back the handler it found. Xlib's
+// default handler would end the game there with exit code 1, without its closing line. An
+// error about a window that is gone is no fault of the game; any other goes on as before.
+void KeepErrorsOfWindowsGoneHarmless() {
+  if (gPassedOn) return;  // once: a second time would pass errors on to itself
+  gPassedOn = XSetErrorHandler(IgnoreWindowsGone);
+}
+
 #else  // a desktop without X: SDL's own account is all there is
+
+void KeepErrorsOfWindowsGoneHarmless() {}
 
 ManagerState WindowManagerState(SDL_Window*) {
   return {};

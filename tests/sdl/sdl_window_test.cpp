@@ -7,6 +7,10 @@
 #include "platform/speaker.h"
 #include "sdl_fixture.h"
 
+// clang-format off: after the test framework, whose names Xlib's macros (None, Bool) spoil
+#include <X11/Xlib.h>
+// clang-format on
+
 namespace {
 
 // Lets the backend take in pushed events and present, as a game poll does.
@@ -211,6 +215,24 @@ TEST_F(SdlBackend, AFatalSignalWhileStderrIsHeldWritesItsLineOnStderr) {
       },
       ::testing::KilledBySignal(SIGTERM),
       "^Finwater stopped on signal SIGTERM \\(terminated\\)\n$");
+}
+
+// SDL's wake-up sent to the window as it closes comes back as an X error about a window
+// that is gone; Xlib's own handler would end the game there with exit code 1. Any other
+// error still goes to the handler found before (here Xlib's, which ends the program).
+TEST_F(SdlBackend, AnXErrorAboutAWindowGoneDoesNotEndTheGame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the audio thread runs
+  const XErrorHandler handler = XSetErrorHandler(nullptr);
+  XSetErrorHandler(handler);
+  ASSERT_NE(nullptr, handler);
+  XErrorEvent gone{};
+  gone.type = 0;
+  gone.error_code = BadWindow;
+  gone.request_code = 25;  // X_SendEvent
+  EXPECT_EQ(0, handler(nullptr, &gone));
+  XErrorEvent other = gone;
+  other.error_code = BadAccess;
+  EXPECT_DEATH(handler(nullptr, &other), "");
 }
 
 }  // namespace
