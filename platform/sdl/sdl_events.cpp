@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/core/backend.h"
+#include "platform/core/key_buffer.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "platform/record/session.h"
@@ -16,7 +17,6 @@
 namespace sdlfw {
 namespace {
 
-constexpr std::size_t kBufferCodes = 64;       // the codes the keyboard buffer holds
 constexpr std::uint64_t kPollBlockUs = 20000;  // how long an empty poll in a run may sleep
 constexpr int kDegreeSign = 248;               // the PC character set's degree sign
 
@@ -41,15 +41,7 @@ void PumpUnlessFresh() {
 }
 
 void PushCodes(int code) {
-  const std::size_t needed = code >= kExtended ? 2 : 1;
-  // A full buffer drops the key whole, as the PC's did: an extended key's two codes stay
-  // together.
-  if (gKeys.buffer.size() + needed > kBufferCodes) return;
-  if (code >= kExtended) {
-    gKeys.buffer.push_back(0);
-    code -= kExtended;
-  }
-  gKeys.buffer.push_back(static_cast<char>(code));
+  backend::PushKeyCodes(gKeys.buffer, code);
 }
 
 void OnKeyDown(const SDL_Keysym& key) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/key_buffer.h"
+
 namespace sdlfw {
 
 // Time, from the program's start.
@@ -71,8 +73,7 @@ void NoteWindowEvent(const SDL_WindowEvent& event);  // moved, resized, restored
 // Writes the place down as the window closes (temporary file and rename).
 void SaveWindowPlace(SDL_Window* window, bool fullScreen, bool maximised);
 
-// Keys: a DOS code is a character (0..255) or kExtended + scan code (0, then the scan).
-constexpr int kExtended = 0x100;
+using backend::kExtended;  // keys are DOS codes, as the keyboard buffer holds them
 struct KeyOutcome {
   enum Kind { kNone, kText, kCode } kind;  // kText: the character comes as text input
   int code;

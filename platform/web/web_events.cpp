@@ -13,13 +13,13 @@
 #include <deque>
 
 #include "platform/core/backend.h"
+#include "platform/core/key_buffer.h"
 #include "platform/keyboard.h"
 #include "web_internal.h"
 
 namespace webfw {
 namespace {
 
-constexpr std::size_t kBufferCodes = 64;         // the codes the keyboard buffer holds
 constexpr std::uint64_t kPollBlockUs = 1000000;  // how long an empty poll in a run may sleep
 // How long the game must have been idle, the speaker silent, before due ticks may wait.
 constexpr std::uint64_t kTicksIdleUs = 2000000;
@@ -60,15 +60,7 @@ EM_JS(void, fw_wake, (), {
 // clang-format on
 
 void PushCodes(int code) {
-  const std::size_t needed = code >= kExtended ? 2 : 1;
-  // A full buffer drops the key whole, as the PC's did: an extended key's two codes stay
-  // together.
-  if (gKeys.buffer.size() + needed > kBufferCodes) return;
-  if (code >= kExtended) {
-    gKeys.buffer.push_back(0);
-    code -= kExtended;
-  }
-  gKeys.buffer.push_back(static_cast<char>(code));
+  backend::PushKeyCodes(gKeys.buffer, code);
 }
 
 // Returning true keeps the browser from acting on the key itself (F5 would reload the page,

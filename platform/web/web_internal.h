@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/core/key_buffer.h"
 
 namespace webfw {
 
@@ -27,8 +28,7 @@ void PresentIfChanged();
 void MapToScreen(double clientX, double clientY, int* x, int* y);
 void ToggleFullScreen();  // must be called while the page handles a key or a click
 
-// Keys: a DOS code is a character (0..255) or kExtended + scan code (0, then the scan).
-constexpr int kExtended = 0x100;
+using backend::kExtended;  // keys are DOS codes, as the keyboard buffer holds them
 struct KeyModifiers {
   bool shift = false, ctrl = false, alt = false, meta = false;
 };
