@@ -315,10 +315,6 @@ class RangeCheck {
 
 }  // namespace
 
-std::span<const FieldRange> FieldRanges() {
-  return kFieldRanges;
-}
-
 const FieldRange* FieldRangeOf(std::string_view field) {
   const auto found = std::find_if(std::begin(kFieldRanges), std::end(kFieldRanges),
                                   [field](const FieldRange& r) { return r.field == field; });
