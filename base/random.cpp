@@ -18,10 +18,6 @@ void SetRandomSeed(std::uint32_t value) {
   seed = value;
 }
 
-std::uint32_t RandomSeed() {
-  return seed;
-}
-
 void Randomize() {
   SetRandomSeed(clk::SeedValue());
 }

@@ -8,6 +8,5 @@
 // reproducible). Called at start-up and whenever the lake is stocked.
 void Randomize();
 void SetRandomSeed(std::uint32_t seed);
-std::uint32_t RandomSeed();
 // A uniform whole number 0..n-1; Random(0) is 0.
 int Random(int n);

@@ -106,10 +106,10 @@ void AnchorDragCheck() {
   Lose(300);
 }
 
+// Every day start and the new day after a time-out clear the mark, and a save keeps it:
+// a disqualification lasts exactly the day it was drawn on.
 bool DisqualifiedToday() {
-  // Every new day sets citations back to 0, and a disqualification always follows a
-  // citation: so it never outlives its day, whichever way the day was started.
-  return gs.disqualified && gs.citations > 0;
+  return gs.disqualified;
 }
 
 bool RefuseDisqualifiedWeighIn() {

@@ -106,6 +106,7 @@ void NewDayOnSameLake() {
   gs.secondsLost = 0;
   gs.dollarsOwed = 0;
   gs.citations = 0;
+  gs.disqualified = false;  // a disqualification lasts its own day
   gs.liveWellCount = 0;
   gs.luresLost = 0;
   gs.weightLanded = 0.0;

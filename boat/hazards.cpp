@@ -26,14 +26,17 @@ int DrawMinutes() {
   return (Random(10) + 1) * kMinute;
 }
 
-// How a hazard's cost lands: the time and dollars go to the day's totals and the time is
-// charged; the points go before or after the charge, which matters only when the charge
-// ends the day (the points then count against the new day).
+// What of a hazard's cost comes after its time is charged. It matters only when the charge
+// ends the day: whatever comes after counts against the new day.
+enum class AfterCharge { kNothing, kPoints, kTotalsAndPoints };
+
+// How a hazard's cost lands: the time and dollars go to the day's totals, the points are
+// taken away, and the time is charged.
 struct Cost {
   int seconds = 0;
   int points = 0;
   int dollars = 0;
-  bool pointsAfterCharge = false;
+  AfterCharge after = AfterCharge::kNothing;
 };
 
 void SubtractPoints(int points) {
@@ -49,13 +52,18 @@ void ShowTime() {
   ShowPointer();
 }
 
-void Pay(const Cost& cost) {
+void AddToTotals(const Cost& cost) {
   gs.secondsLost = static_cast<std::int16_t>(gs.secondsLost + cost.seconds);
   gs.dollarsOwed = static_cast<std::int16_t>(gs.dollarsOwed + cost.dollars);
-  if (!cost.pointsAfterCharge) SubtractPoints(cost.points);
+}
+
+void Pay(const Cost& cost) {
+  if (cost.after != AfterCharge::kTotalsAndPoints) AddToTotals(cost);
+  if (cost.after == AfterCharge::kNothing) SubtractPoints(cost.points);
   gs.pendingSeconds = static_cast<std::int16_t>(cost.seconds);
   ChargeTime();
-  if (cost.pointsAfterCharge) SubtractPoints(cost.points);
+  if (cost.after == AfterCharge::kTotalsAndPoints) AddToTotals(cost);
+  if (cost.after != AfterCharge::kNothing) SubtractPoints(cost.points);
 }
 
 using Message = std::array<std::string_view, 4>;  // unused lines stay empty
@@ -77,7 +85,7 @@ void RunAground() {
   const int seconds = DrawMinutes();
   Strike({"You have RUN AGROUND!",
           "This accident costs you " + std::to_string(seconds / kMinute) + " Minutes"});
-  Pay({seconds, 5, 0, true});
+  Pay({seconds, 5, 0, AfterCharge::kPoints});
 }
 
 void BreakPropeller() {
@@ -88,7 +96,9 @@ void BreakPropeller() {
   gs.propIntact = false;
   ShowWaitingForKey({"This mistake will cost you $200", "to repair and you lose 10 minutes",
                      "while you regain your composure...."});
-  Pay({10 * kMinute, 25, 200, true});
+  // The repair is charged first and then totalled, so a charge that ends the day leaves
+  // the $200, the ten minutes and the points to the new day.
+  Pay({10 * kMinute, 25, 200, AfterCharge::kTotalsAndPoints});
   ShowTime();
 }
 

@@ -171,14 +171,6 @@ void ShowGasField() {
 
 }  // namespace
 
-int HeadingColumnStep(char heading) {
-  return CompassOf(heading).dc;
-}
-
-int HeadingRowStep(char heading) {
-  return CompassOf(heading).dr;
-}
-
 void MoveInDirection(char key) {
   const char typed = TypedKey(key);
   if (HeadingOfKey(typed) == 0 || !MayMove(typed)) return;

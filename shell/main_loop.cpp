@@ -42,6 +42,7 @@ void ResetDayCounters() {
   gs.halfHourWarned = false;
   gs.dollarsOwed = 0;
   gs.citations = 0;
+  gs.disqualified = false;  // a disqualification lasts its own day
   gs.secondsLost = 0;
   gs.lostHours = 0;
   gs.lostMinutes = 0;

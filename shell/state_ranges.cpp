@@ -198,9 +198,9 @@ constexpr FieldRange kFieldRanges[] = {
     // A cast costs 30 s: 720 casts a day; one step of a retrieve loses at most two lures.
     {"castsMade", 0, kDaySeconds / 30},
     {"luresLost", 0, 2 * kDaySeconds / 30},
-    // Time lost is time charged; a pike's bite of a frog's leg adds its 3 minutes after the
-    // charge, so they may open the new day.
-    {"secondsLost", 0, kDaySeconds + 180},
+    // Time lost is time charged; the broken propeller's 10 minutes and a pike's bite of a
+    // frog's leg's 3 are added after their charge, so they may open the new day.
+    {"secondsLost", 0, kDaySeconds + 600},
     // The results' time lost: secondsLost in hours and minutes.
     {"lostHours", 0, 6},
     {"lostMinutes", 0, 59},
@@ -314,10 +314,6 @@ class RangeCheck {
 };
 
 }  // namespace
-
-std::span<const FieldRange> FieldRanges() {
-  return kFieldRanges;
-}
 
 const FieldRange* FieldRangeOf(std::string_view field) {
   const auto found = std::find_if(std::begin(kFieldRanges), std::end(kFieldRanges),

@@ -3,7 +3,6 @@
 // value, or a real that is not a finite number.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,6 @@ struct FieldRange {
   double lo, hi;
 };
 
-std::span<const FieldRange> FieldRanges();
 const FieldRange* FieldRangeOf(std::string_view field);
 
 // Empty when every numeric field lies within its row and every real is finite; otherwise

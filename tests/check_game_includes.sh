@@ -7,6 +7,11 @@
 set -u
 root=${1:-.}
 pattern='#include[[:space:]]*[<"](SDL|ncurses|curses|chrono|ctime|time\.h|sys/time\.h|png\.h|unistd\.h|dirent\.h|sys/)|random_device|std::chrono|gettimeofday|clock_gettime'
+# Threads, the standard random engines, files, the browser, the environment and the shell
+# are the machine's too: game code asks platform/ (and base/random) for them. <cstdio> stays
+# allowed for snprintf, but not its fopen.
+pattern+='|#include[[:space:]]*[<"](thread|mutex|future|random|filesystem|fstream|emscripten)'
+pattern+='|(^|[^[:alnum:]_.>])(fopen|getenv|system|rand|time)\('
 found=0
 for dir in base shell lake ui boat fishing tackle help fwdoc; do
   [ -d "$root/$dir" ] || continue

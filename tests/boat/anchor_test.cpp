@@ -5,6 +5,7 @@
 #include "boat/movement.h"
 #include "fishing/weigh_in.h"
 #include "platform/graphics.h"
+#include "shell/main_loop.h"
 #include "tests/boat/hazard_fixture.h"
 
 namespace {
@@ -92,18 +93,39 @@ TEST_F(AnchorTest, PaddlingWithTheAnchorDownCostsFiveMinutesMoreEachStep) {
   EXPECT_EQ(TimesShown("Even though your paddle strokes are admirably"), 3);
 }
 
-TEST_F(AnchorTest, ADisqualificationBarsTheDaysWeighInUntilTheNextDay) {
-  gs.lifeJacketOn = false;
-  gs.outboardRunning = true;
-  SeedSoThat([] { return Random(20) == 0 && Random(1000) == 0; });
-  CitationCheck();
-  EXPECT_TRUE(Shown(kDisqualified));
-  EXPECT_TRUE(gs.disqualified);
-  EXPECT_TRUE(RefuseDisqualifiedWeighIn());
-  EXPECT_TRUE(Shown("You were disqualified from today's tournament"));
-  NewDayOnSameLake();
-  EXPECT_FALSE(DisqualifiedToday());
-  EXPECT_FALSE(RefuseDisqualifiedWeighIn());
+// The two ways a next day begins: after the time ran out, and a full new day (after a
+// weigh-in or a lake change).
+struct NextDay {
+  const char* name;
+  void (*start)();
+};
+const NextDay kNextDays[] = {{"the day after a time-out", NewDayOnSameLake},
+                             {"a full new day", DayStart}};
+
+// The first ordinary citation of the next day must not bring the old day's bar back.
+TEST_F(AnchorTest, ADisqualificationBarsTheDaysWeighInAndEndsWithTheDay) {
+  for (const NextDay& next : kNextDays) {
+    texts.clear();
+    gs.lifeJacketOn = false;
+    gs.outboardRunning = true;
+    SeedSoThat([] { return Random(20) == 0 && Random(1000) == 0; });
+    CitationCheck();
+    EXPECT_TRUE(Shown(kDisqualified)) << next.name;
+    EXPECT_TRUE(gs.disqualified) << next.name;
+    EXPECT_TRUE(RefuseDisqualifiedWeighIn()) << next.name;
+    EXPECT_TRUE(Shown("You were disqualified from today's tournament")) << next.name;
+    next.start();
+    EXPECT_FALSE(DisqualifiedToday()) << next.name;
+    EXPECT_FALSE(RefuseDisqualifiedWeighIn()) << next.name;
+
+    gs.lifeJacketOn = false;
+    gs.outboardRunning = true;
+    SeedSoThat([] { return Random(20) == 0 && Random(1000) != 0; });
+    CitationCheck();
+    EXPECT_EQ(gs.citations, 1) << next.name;
+    EXPECT_FALSE(DisqualifiedToday()) << next.name << ": an ordinary citation";
+    EXPECT_FALSE(RefuseDisqualifiedWeighIn()) << next.name;
+  }
 }
 
 TEST_F(AnchorTest, TheWeighInAtTheFlagRefusesADisqualifiedAngler) {

@@ -173,6 +173,49 @@ TEST_F(HazardsTest, TheDayEndingInsideAHazardsChargeLeavesTheRestForTheNewDay) {
   EXPECT_EQ(Crunches(), 2);
 }
 
+struct DayEndCase {
+  const char* name;
+  char ch;
+  int depth;
+  int speed;
+  int draw;                              // Random(10)
+  int points, secondsLost, dollarsOwed;  // what the new day starts with
+};
+
+// A hazard whose charge ends the day, and what of its cost comes after the charge: the
+// aground's points; the broken propeller's points, time and dollars; nothing of the others.
+const DayEndCase kDayEndCases[] = {
+    {"aground", 'R', 0, 5, 0, -5, 0, 0},
+    {"rocks at top speed", 'c', 10, 5, 0, -25, 600, 200},
+    {"rocks below top speed, 30 minutes", 'c', 10, 4, 8, 0, 0, 0},
+    {"rocks below top speed", 'c', 10, 4, 0, 0, 0, 0},
+    {"boat dock", 'k', 10, 5, 0, 0, 0, 0},
+    {"another boat", 'u', 10, 5, 0, 0, 0, 0},
+    {"stump", '[', 10, 5, 0, 0, 0, 0},
+};
+
+TEST_F(HazardsTest, WhatAHazardAddsAfterItsChargeLandsInTheNewDay) {
+  for (const DayEndCase& c : kDayEndCases) {
+    StartLake("");
+    gs.outboardRunning = true;
+    gs.outboardSpeed = static_cast<std::int16_t>(c.speed);
+    gs.depth.at(10, 10) = static_cast<std::uint8_t>(c.depth);
+    SetMapChar(10, 10, c.ch);
+    gs.elapsedSeconds = 21600 - 30;
+    gs.clockHours = 0;
+    gs.clockMinutes = 0;
+    gs.clockSeconds = 30;
+    gs.halfHourWarned = true;
+    SeedSoThat([&] { return Random(10) == c.draw; });
+    CheckHazards();
+    EXPECT_TRUE(Shown("Sorry...you have run out of time to fish.")) << c.name;
+    EXPECT_EQ(gs.elapsedSeconds, 0) << c.name;
+    EXPECT_EQ(gs.points, c.points) << c.name;
+    EXPECT_EQ(gs.secondsLost, c.secondsLost) << c.name;
+    EXPECT_EQ(gs.dollarsOwed, c.dollarsOwed) << c.name;
+  }
+}
+
 TEST_F(HazardsTest, TheCrunchShakesTheScreenOnTheSecondPageAndEndsOnTheFirst) {
   gfx::PutPixel(400, 300, 9);
   const std::uint64_t before = Now();

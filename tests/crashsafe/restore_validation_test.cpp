@@ -245,7 +245,7 @@ TEST_F(WidestStates, TheHighEndsPlayOn) {
   s.barometer = 30.9, s.waterTemp = 89, s.waterClarity = 6;
   s.gasPerStep = 0.06, s.batteryPerStep = 42, s.outboardSpeed = 5, s.lcdScale = 10;
   s.dollarsOwed = 13190, s.lurePrice = 4, s.castsMade = 720, s.luresLost = 1440;
-  s.secondsLost = 21780, s.lostHours = 6, s.lostMinutes = 59, s.citations = 24;
+  s.secondsLost = 22200, s.lostHours = 6, s.lostMinutes = 59, s.citations = 24;
   s.points = 32767, s.castsSinceStep = 32767, s.aeratorSeconds = 32767;
   s.badLuckCounter = 32767, s.refusedMoves = 4, s.suggestionCounter = 4, s.deadFish = 4;
   s.fishFormulaCasts = 7, s.helpTopic = 19, s.pageRecord = 32767, s.snagClass = 4;

@@ -14,7 +14,7 @@ using fwdoc::ManualLines;
 
 TEST(Manual, HasItsLineFormsInTheirCounts) {
   const auto manual = ManualLines();
-  ASSERT_EQ(manual.size(), 801u);
+  ASSERT_EQ(manual.size(), 806u);
   int emptyParagraphs = 0, paragraphStarts = 0, ordinary = 0;
   for (std::string_view line : manual) {
     if (line == "~") {
@@ -27,7 +27,7 @@ TEST(Manual, HasItsLineFormsInTheirCounts) {
   }
   EXPECT_EQ(emptyParagraphs, 22);
   EXPECT_EQ(paragraphStarts, 172);
-  EXPECT_EQ(ordinary, 607);
+  EXPECT_EQ(ordinary, 612);
 }
 
 TEST(Manual, LinesAreNonEmptyPrintableAndAtMost75Characters) {
@@ -68,7 +68,7 @@ TEST(Manual, FormFeedsMakeTwentySixPages) {
 TEST(Manual, FormSectionIsTheLastNineteenLines) {
   const auto first = fwdoc::FindFormSection(ManualLines());
   ASSERT_TRUE(first.has_value());
-  EXPECT_EQ(*first + 1, 783u);
+  EXPECT_EQ(*first + 1, 788u);
   // The page before it ends, so the form prints on a sheet of its own.
   EXPECT_TRUE(ManualLines()[*first - 1].ends_with('\f'));
 }

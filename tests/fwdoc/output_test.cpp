@@ -55,9 +55,9 @@ class PrinterOutput : public testing::Test {
 
 const std::vector<std::string_view> kSample = {"Title", "~", "~Start\f", "\fHead"};
 
-TEST(Unpacked, HasNineHundredNinetyFiveCrLfLinesWithTheIndent) {
+TEST(Unpacked, HasAThousandCrLfLinesWithTheIndent) {
   const std::vector<std::string> lines = SplitCrLf(fwdoc::UnpackedText(fwdoc::ManualLines()));
-  ASSERT_EQ(lines.size(), 995u);
+  ASSERT_EQ(lines.size(), 1000u);
   int formFeeds = 0;
   for (const std::string& line : lines) {
     EXPECT_TRUE(line == " " || line.starts_with("     ")) << line;

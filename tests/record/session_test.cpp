@@ -5,6 +5,7 @@
 #include "platform/record/session.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -145,7 +146,9 @@ class SessionTest : public ::testing::Test {
 
   // Runs the program while recording; the recording's text.
   std::string Record(Program program, World world = {}) {
-    const std::string path = ::testing::TempDir() + "session_test.rec";
+    // ctest runs each case as a process of its own, side by side: each has its own file.
+    const std::string path =
+        ::testing::TempDir() + "session_test_" + std::to_string(::getpid()) + ".rec";
     std::remove(path.c_str());
     FakeMachine m;
     record::RecorderOptions options;
@@ -160,7 +163,9 @@ class SessionTest : public ::testing::Test {
     program.Run(m, world, recorded_);
     EXPECT_EQ(program.exitCode, record::Current()->Finish(program.exitCode));
     record::Uninstall();
-    return ReadAll(path);
+    std::string text = ReadAll(path);
+    std::remove(path.c_str());
+    return text;
   }
 
   // Replays the text with the program; the replay's own code at the program's end.

@@ -77,9 +77,11 @@ constexpr bool kSanitized = false;
 auto EndedBy(int signal) {
   const bool sanitizerReports =
       kSanitized && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE);
-  return [signal, sanitizerReports](int status) {
+  // Captured by value under a name of its own: unsanitized, the flag is a constant that a
+  // plain capture would not need, and the checked build needs it captured.
+  return [signal, reports = sanitizerReports](int status) {
     if (WIFSIGNALED(status)) return WTERMSIG(status) == signal;
-    return sanitizerReports && WIFEXITED(status) && WEXITSTATUS(status) != 0;
+    return reports && WIFEXITED(status) && WEXITSTATUS(status) != 0;
   };
 }
 

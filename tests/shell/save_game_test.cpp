@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boat/anchor.h"
 #include "platform/files.h"
 #include "shell/game_state_image.h"
 #include "tests/common/playable_state.h"
@@ -163,7 +164,8 @@ TEST_F(SaveTest, RestoreBringsBackTheSavedGameButKeepsThisRunsBuffers) {
   gs.castLineDrawn = true;
   gs.fishOn = true;
   gs.snagEvent = true;
-  gs.disqualified = true;
+  gs.disqualified = true;  // drawn with the day's citation
+  gs.citations = 1;
   SaveGame();
   const GameState saved = gs;
   gs = GameState{};
@@ -181,6 +183,7 @@ TEST_F(SaveTest, RestoreBringsBackTheSavedGameButKeepsThisRunsBuffers) {
   EXPECT_EQ(gs.fishAggression, saved.fishAggression);
   EXPECT_EQ(gs.anchorState, "Down");
   EXPECT_TRUE(gs.disqualified);
+  EXPECT_TRUE(DisqualifiedToday()) << "a game saved on a disqualified day stays barred";
   EXPECT_EQ(gs.tileImages[1], (gfx::Image{1, 2, 3})) << "buffers are this run's";
   for (bool flag : {gs.castModeActive, gs.castLineDrawn, gs.fishOn, gs.snagEvent})
     EXPECT_FALSE(flag) << "no window of the saving run is open in this one";

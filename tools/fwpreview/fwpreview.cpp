@@ -1,7 +1,7 @@
-// fwpreview: draws the tile set and the lakes the way the game shows them, into PNG files.
+// fwpreview: draws the tile set and the pictures the way the game shows them, into PNG files.
+// A lake is drawn by `fwlake preview`, with the game's own code.
 //
 //   fwpreview sheet PLAYDIR OUT.png          every tile of fwmap.pic, enlarged and numbered
-//   fwpreview lake PLAYDIR LAKE.map OUT.png  the first map window of a lake, boat at its start
 //   fwpreview picture FILE.pic OUT.png       one picture file, enlarged twice
 #include <png.h>
 
@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@ namespace {
 
 constexpr int kTiles = 118;
 constexpr int kRecord = 134;
-constexpr int kColumns = 75;
-constexpr int kRows = 30;
 
 // The default EGA palette.
 constexpr std::array<uint32_t, 16> kPalette = {
@@ -66,55 +63,6 @@ std::vector<Tile> ReadTiles(const std::string& file) {
       }
   }
   return tiles;
-}
-
-std::array<int, 96> ReadTranslate(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw Failure{file + ": cannot open"};
-  std::array<int, 96> table{};
-  std::string line;
-  for (int k = 0; k < 96; ++k) {
-    if (!std::getline(in, line)) throw Failure{file + ": fewer than 96 lines"};
-    std::istringstream words(line);
-    if (!(words >> table[k])) throw Failure{file + ":" + std::to_string(k + 1) + ": not a number"};
-    if (table[k] < 1 || table[k] > kTiles) table[k] = 1;
-  }
-  return table;
-}
-
-std::vector<std::string> ReadLakeRows(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Failure{file + ": cannot open"};
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  if (lines.size() < 3 + kRows) throw Failure{file + ": fewer than 33 lines"};
-  return std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + kRows);
-}
-
-char Cell(const std::vector<std::string>& rows, int c, int r) {
-  if (r < 0 || r >= kRows || c < 0 || c >= kColumns) return 0;
-  return c < static_cast<int>(rows[r].size()) ? rows[r][c] : 0;
-}
-
-bool IsStartWater(char ch) {
-  return ch >= 'R' && ch <= 'X';
-}
-
-// The weigh-in flag and the boat's start cell, found the way the game finds them.
-std::pair<int, int> StartCell(const std::vector<std::string>& rows) {
-  int fc = -1, fr = -1;
-  for (int r = 0; r <= 25; ++r)
-    for (int c = 0; c < 50; ++c)
-      if (Cell(rows, c, r) == '{') fc = c, fr = r;
-  if (fc < 0) return {-1, -1};
-  const int offsets[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
-  for (auto& o : offsets)
-    if (IsStartWater(Cell(rows, fc + o[0], fr + o[1]))) return {fc + o[0], fr + o[1]};
-  return {-1, -1};
 }
 
 void DrawTile(Screen& s, const Tile& tile, int x0, int y0, int scale, bool combine_or) {
@@ -222,22 +170,6 @@ void MakeSheet(const std::string& dir, const std::string& out_file) {
   WritePng(out_file, s, 1);
 }
 
-void MakeLakeView(const std::string& dir, const std::string& lake, const std::string& out_file) {
-  std::vector<Tile> tiles = ReadTiles(dir + "/fwmap.pic");
-  std::array<int, 96> translate = ReadTranslate(dir + "/map.trn");
-  std::vector<std::string> rows = ReadLakeRows(lake);
-  Screen s(33 * 16, 20 * 16, 0);
-  for (int r = 0; r < 20; ++r)
-    for (int c = 0; c < 33; ++c) {
-      unsigned char ch = static_cast<unsigned char>(Cell(rows, c, r));
-      int tile = (ch >= 32 && ch <= 127) ? translate[ch - 32] : translate['!' - 32];
-      DrawTile(s, tiles[tile - 1], c * 16, r * 16, 1, false);
-    }
-  auto [bc, br] = StartCell(rows);
-  if (bc >= 0 && bc < 33 && br < 20) DrawTile(s, tiles[96], bc * 16, br * 16, 1, true);
-  WritePng(out_file, s, 2);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,11 +179,8 @@ int main(int argc, char** argv) {
       MakeSheet(argv[2], argv[3]);
     } else if (mode == "picture" && argc == 4) {
       WritePng(argv[3], ReadPicture(argv[2]), 2);
-    } else if (mode == "lake" && argc == 5) {
-      MakeLakeView(argv[2], argv[3], argv[4]);
     } else {
-      std::cerr << "usage: fwpreview sheet PLAYDIR OUT.png | lake PLAYDIR LAKE.map OUT.png | "
-                   "picture FILE.pic OUT.png\n";
+      std::cerr << "usage: fwpreview sheet PLAYDIR OUT.png | picture FILE.pic OUT.png\n";
       return 2;
     }
   } catch (const Failure& failure) {
