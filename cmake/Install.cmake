@@ -32,10 +32,15 @@ foreach(size IN LISTS FW_ICON_SIZES)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/man/finwater.6 ${PROJECT_SOURCE_DIR}/docs/man/fwdoc.6
-  ${PROJECT_SOURCE_DIR}/docs/man/finwater-headless.6
-  ${PROJECT_SOURCE_DIR}/docs/man/fwdoc-headless.6 ${PROJECT_SOURCE_DIR}/docs/man/fwlake.6
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The pages' headers name the release (PROJECT_VERSION); the two headless pages only
+# include the pages of their windowed programs.
+set(man_pages)
+foreach(page IN ITEMS finwater fwdoc fwlake)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.6 ${CMAKE_BINARY_DIR}/man/${page}.6 @ONLY)
+  list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.6)
+endforeach()
+install(FILES ${man_pages} ${PROJECT_SOURCE_DIR}/docs/man/finwater-headless.6
+  ${PROJECT_SOURCE_DIR}/docs/man/fwdoc-headless.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # What a player reads beside the manual pages: how to make a lake, with a worked example.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md

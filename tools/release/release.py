@@ -125,16 +125,22 @@ def xml_notes(notes):
     return f"      <description>\n        <ul>\n{items}        </ul>\n      </description>\n"
 
 
-def bump(src, version, now):
+def unreleased_notes(src, version):
+    """The notes the release of VERSION will carry; refused when there is none to make."""
     current = project_version(src)
     if not VERSION.match(version):
         raise Refused(f"{version} is not a version of three numbers (1.3.2)")
     if version_key(version) <= version_key(current):
         raise Refused(f"{version} does not come after {current}")
-    news = read(src, "NEWS.md")
-    notes = news_sections(news)[0][1]
+    notes = news_sections(read(src, "NEWS.md"))[0][1]
     if not notes:
         raise Refused('NEWS.md has no notes under "## Unreleased": say what changed first')
+    return notes
+
+
+def bump(src, version, now):
+    notes = unreleased_notes(src, version)
+    news = read(src, "NEWS.md")
     day = now.date().isoformat()
 
     cmake = PROJECT_LINE.sub(lambda m: m.group(1) + version, read(src, "CMakeLists.txt"), 1)
@@ -166,6 +172,7 @@ def git(src, *args, capture=False):
 
 
 def release(src, version, suite):
+    unreleased_notes(src, version)
     if git(src, "status", "--porcelain", capture=True).strip():
         raise Refused("the tree has changes: commit or remove them first")
     if git(src, "tag", "--list", f"v{version}", capture=True).strip():
@@ -173,8 +180,6 @@ def release(src, version, suite):
     bump_check = check(src)
     if bump_check:
         raise Refused("the version disagrees before the release: " + "; ".join(bump_check))
-    if not news_sections(read(src, "NEWS.md"))[0][1]:
-        raise Refused('NEWS.md has no notes under "## Unreleased": say what changed first')
     if subprocess.run(suite, cwd=src).returncode != 0:
         raise Refused("the test suite failed: no release")
     bump(src, version, datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0))
