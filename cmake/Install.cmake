@@ -1,22 +1,23 @@
-# cmake --install: the launcher as bin/finwater, the SDL game behind it in
-# libexec/finwater/finwater, the headless programs, fwdoc and fwlake in bin, the play directory's
-# files in share/finwater, the desktop entry, the AppStream metainfo, the icons and the manual
-# pages. Every destination is relative to the prefix, and DESTDIR is honoured.
-include(GNUInstallDirs)
+# cmake --install: the launcher as games/finwater, the SDL game behind it in
+# lib/games/finwater/finwater, the headless programs, fwdoc and fwlake in games, the play
+# directory's files in share/games/finwater (the places are in cmake/Layout.cmake), the
+# desktop entry, the AppStream metainfo, the icons, the manual pages, and the README and the
+# worked lake example that fwlake(6) points to. Every destination is relative to the prefix,
+# and DESTDIR is honoured.
 # The reverse-DNS id that names the desktop entry and the metainfo. The icon and the window
 # class stay plain "finwater".
 set(FW_APP_ID org.finwater.finwater)
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)
 
-install(TARGETS finwater RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/finwater)
-install(PROGRAMS ${FW_LAUNCHER} DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS finwater-headless fwdoc fwdoc-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS finwater RUNTIME DESTINATION ${FW_INSTALL_PROGRAMDIR})
+install(PROGRAMS ${FW_LAUNCHER} DESTINATION ${FW_INSTALL_GAMESDIR})
+install(TARGETS finwater-headless fwdoc fwdoc-headless RUNTIME DESTINATION ${FW_INSTALL_GAMESDIR})
 # The lake maker's checker and previewer, beside the game whose data it draws with.
-install(TARGETS fwlake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS fwlake RUNTIME DESTINATION ${FW_INSTALL_GAMESDIR})
 
 # Every data file the game reads. Files a run leaves behind (a save, printer output, the
 # unpacked manual, a hidden temporary file) belong to whoever ran it and are never shipped.
-install(DIRECTORY ${FW_PLAY_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/finwater
+install(DIRECTORY ${FW_PLAY_DIR}/ DESTINATION ${FW_INSTALL_DATADIR}
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   REGEX "/[Ff][Ii][Nn][Ww][Tt][Rr]\\.([Ss][Aa][Vv]|[Dd][Oo][Cc])$" EXCLUDE
   REGEX "/[Pp][Rr][Ii][Nn][Tt][Ee][Rr]\\.[Tt][Xx][Tt]$" EXCLUDE
@@ -31,7 +32,17 @@ foreach(size IN LISTS FW_ICON_SIZES)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-install(FILES ${PROJECT_SOURCE_DIR}/docs/man/finwater.6 ${PROJECT_SOURCE_DIR}/docs/man/fwdoc.6
-  ${PROJECT_SOURCE_DIR}/docs/man/finwater-headless.6
-  ${PROJECT_SOURCE_DIR}/docs/man/fwdoc-headless.6 ${PROJECT_SOURCE_DIR}/docs/man/fwlake.6
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The pages' headers name the release (PROJECT_VERSION); the two headless pages only
+# include the pages of their windowed programs.
+set(man_pages)
+foreach(page IN ITEMS finwater fwdoc fwlake)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.6 ${CMAKE_BINARY_DIR}/man/${page}.6 @ONLY)
+  list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.6)
+endforeach()
+install(FILES ${man_pages} ${PROJECT_SOURCE_DIR}/docs/man/finwater-headless.6
+  ${PROJECT_SOURCE_DIR}/docs/man/fwdoc-headless.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# What a player reads beside the manual pages: how to make a lake, with a worked example.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/mypond.map DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)

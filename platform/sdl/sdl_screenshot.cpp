@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -72,11 +73,23 @@ std::string OutputOf(const char* program, const char* argument) {
   return succeeded ? text : "";
 }
 
-// The pictures folder the desktop names (xdg-user-dir PICTURES), else the play directory.
+// One directory, however it is written ("/home/ann/" and "/home/ann").
+bool SameDirectory(const std::string& path, const char* other) {
+  struct stat a, b;
+  return other && ::stat(path.c_str(), &a) == 0 && ::stat(other, &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+// The pictures folder the desktop names (xdg-user-dir PICTURES) when it was set up and
+// exists, else "" for the play directory. For a folder never set up xdg-user-dir answers
+// the home directory, and the desktop's rule counts a folder set to the home directory as
+// none: shots never land loose in the home directory.
 std::string PicturesFolder() {
   std::string answer = OutputOf("xdg-user-dir", "PICTURES");
   while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
-  if (answer.empty() || answer[0] != '/' || !IsDirectory(answer)) return "";
+  if (answer.empty() || answer[0] != '/' || !IsDirectory(answer) ||
+      SameDirectory(answer, std::getenv("HOME")))
+    return "";
   if (answer.back() != '/') answer += '/';
   return answer;
 }

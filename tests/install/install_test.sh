@@ -21,9 +21,9 @@ usr=$root/usr
 # --- layout -----------------------------------------------------------------------------
 # path, then x (an executable) or f (a plain file)
 layout=(
-  "bin/finwater x" "bin/finwater-headless x" "bin/fwdoc x" "bin/fwdoc-headless x"
-  "bin/fwlake x"
-  "libexec/finwater/finwater x"
+  "games/finwater x" "games/finwater-headless x" "games/fwdoc x" "games/fwdoc-headless x"
+  "games/fwlake x"
+  "lib/games/finwater/finwater x"
   "$desktop f" "share/metainfo/$id.metainfo.xml f"
   "share/icons/hicolor/16x16/apps/finwater.png f"
   "share/icons/hicolor/64x64/apps/finwater.png f"
@@ -31,6 +31,7 @@ layout=(
   "share/man/man6/finwater.6 f" "share/man/man6/fwdoc.6 f"
   "share/man/man6/finwater-headless.6 f" "share/man/man6/fwdoc-headless.6 f"
   "share/man/man6/fwlake.6 f"
+  "share/doc/finwater/README.md f" "share/doc/finwater/examples/mypond.map f"
 )
 for entry in "${layout[@]}"; do
   read -r path kind <<<"$entry"
@@ -40,26 +41,26 @@ for entry in "${layout[@]}"; do
     fail "$path is not executable"
   fi
 done
-head -c 2 "$usr/bin/finwater" | grep -q '#!' || fail "bin/finwater is not the launcher script"
-head -c 4 "$usr/libexec/finwater/finwater" | grep -q ELF || fail "libexec game is not a program"
+head -c 2 "$usr/games/finwater" | grep -q '#!' || fail "games/finwater is not the launcher script"
+head -c 4 "$usr/lib/games/finwater/finwater" | grep -q ELF || fail "lib/games game is not a program"
 
 # Every file of the play directory, unchanged, and nothing else.
 (cd "$play" && ls) >"$work/play.list"
-(cd "$usr/share/finwater" && ls) >"$work/share.list"
-diff -u "$work/play.list" "$work/share.list" || fail "share/finwater differs from the play directory"
+(cd "$usr/share/games/finwater" && ls) >"$work/share.list"
+diff -u "$work/play.list" "$work/share.list" || fail "share/games/finwater differs from the play directory"
 for f in "$play"/*; do
-  cmp -s "$f" "$usr/share/finwater/$(basename "$f")" || fail "$(basename "$f") installed changed"
+  cmp -s "$f" "$usr/share/games/finwater/$(basename "$f")" || fail "$(basename "$f") installed changed"
 done
 
 # The installed tree names no place on the building machine.
-for f in "$usr/bin/finwater" "$usr/$desktop"; do
+for f in "$usr/games/finwater" "$usr/$desktop"; do
   if grep -qF -e "$build" -e "$root" "$f"; then fail "$f names an absolute build path"; fi
 done
 
 # fwlake draws a lake kept anywhere with the installed game's tiles, found beside itself.
 mkdir -p "$work/lakes" "$work/nohome"
-cp "$(ls "$usr/share/finwater"/*.map | head -n 1)" "$work/lakes/"
-env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/bin/fwlake" preview \
+cp "$(ls "$usr/share/games/finwater"/*.map | head -n 1)" "$work/lakes/"
+env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/games/fwlake" preview \
   "$(ls "$work/lakes"/*.map)" "$work/lake.png" >"$work/fwlake.log" 2>&1 ||
   fail "the installed fwlake could not draw a lake: $(cat "$work/fwlake.log")"
 
@@ -71,7 +72,7 @@ fi
 
 # --- the launcher -----------------------------------------------------------------------
 # The game is replaced by a stub that reports where and with what it was started.
-cat >"$usr/libexec/finwater/finwater" <<'STUB'
+cat >"$usr/lib/games/finwater/finwater" <<'STUB'
 #!/bin/sh
 pwd >"$STUB_LOG"
 echo "$@" >>"$STUB_LOG"
@@ -85,7 +86,7 @@ mkdir -p "$home" "$xdg"
 launch() {  # runs the launcher with a scratch HOME and XDG_DATA_HOME; extra env as arguments
   rm -f "$STUB_LOG"
   env -u FINWATER_HOME -u FINWATER_DATA_DIR -u FINWATER_PROGRAM HOME="$home" \
-    XDG_DATA_HOME="$xdg" "$@" "$usr/bin/finwater" one two
+    XDG_DATA_HOME="$xdg" "$@" "$usr/games/finwater" one two
 }
 same_tree() {  # every file of $1 is in $2, byte for byte
   local f
@@ -95,10 +96,10 @@ same_tree() {  # every file of $1 is in $2, byte for byte
 # First run: the data is copied and the game starts in the play directory.
 launch || fail "first run failed"
 dir=$xdg/finwater
-same_tree "$usr/share/finwater" "$dir" || fail "first run did not copy every data file"
+same_tree "$usr/share/games/finwater" "$dir" || fail "first run did not copy every data file"
 for f in BigFish.txt BigStr.txt; do  # a new player starts with the supplied rolls
-  [ -s "$usr/share/finwater/$f" ] || fail "no supplied $f is installed"
-  cmp -s "$usr/share/finwater/$f" "$dir/$f" || fail "first run did not supply $f"
+  [ -s "$usr/share/games/finwater/$f" ] || fail "no supplied $f is installed"
+  cmp -s "$usr/share/games/finwater/$f" "$dir/$f" || fail "first run did not supply $f"
 done
 [ "$(sed -n 1p "$STUB_LOG")" = "$dir" ] || fail "game not started in $dir"
 [ "$(sed -n 2p "$STUB_LOG")" = "one two" ] || fail "arguments not passed on"
@@ -113,7 +114,7 @@ mkdir "$work/kept"
 cp -p "$dir/FINWTR.SAV" "$dir/bigfish.txt" "$dir/BigStr.txt" "$dir/PRINTER.TXT" "$work/kept/"
 
 # An upgrade: a changed lake, a new lake, and shipped files with the player's names.
-share=$usr/share/finwater
+share=$usr/share/games/finwater
 lake=$(basename "$(ls "$share"/*.map | head -n 1)")
 printf 'changed\r\n' >>"$share/$lake"
 printf 'new lake\r\n' >"$share/zzupgrade.map"
@@ -141,7 +142,7 @@ cp "$outside" "$work/outside.kept"
 printf 'changed again\r\n' >>"$share/$lake"
 rm -f "$STUB_LOG"
 env -u FINWATER_HOME -u FINWATER_DATA_DIR -u FINWATER_PROGRAM HOME="$home" XDG_DATA_HOME="$xdg" \
-  sh -c 'ln -s "$1" "$2/.$3.new.$$" && exec "$4"' sh "$outside" "$dir" "$lake" "$usr/bin/finwater" ||
+  sh -c 'ln -s "$1" "$2/.$3.new.$$" && exec "$4"' sh "$outside" "$dir" "$lake" "$usr/games/finwater" ||
   fail "run with a link planted at a temporary name failed"
 cmp -s "$outside" "$work/outside.kept" || fail "a file outside the play directory was overwritten"
 [ -f "$dir/$lake" ] && [ ! -L "$dir/$lake" ] && cmp -s "$share/$lake" "$dir/$lake" ||
@@ -191,7 +192,7 @@ launch STUB_EXIT=3 || rc=$?
 
 # The installed tree still works when moved, and through a link to the launcher.
 mv "$root/usr" "$root/opt"
-ln -s "$root/opt/bin/finwater" "$work/finwater-link"
+ln -s "$root/opt/games/finwater" "$work/finwater-link"
 rm -f "$STUB_LOG"
 env HOME="$home" XDG_DATA_HOME="$work/moved" "$work/finwater-link" ||
   fail "moved installation failed"
@@ -199,10 +200,10 @@ env HOME="$home" XDG_DATA_HOME="$work/moved" "$work/finwater-link" ||
   fail "moved installation did not start the game"
 
 # Without its data the launcher refuses to start the game.
-mv "$root/opt/share/finwater" "$root/opt/share/finwater.away"
+mv "$root/opt/share/games/finwater" "$root/opt/share/games/finwater.away"
 rm -f "$STUB_LOG"
 rc=0
-env HOME="$home" XDG_DATA_HOME="$work/nodata" "$root/opt/bin/finwater" 2>"$work/err" || rc=$?
+env HOME="$home" XDG_DATA_HOME="$work/nodata" "$root/opt/games/finwater" 2>"$work/err" || rc=$?
 [ "$rc" = 1 ] && [ ! -e "$STUB_LOG" ] && grep -q "no game data" "$work/err" ||
   fail "missing data: exit code $rc, game started: $([ -e "$STUB_LOG" ] && echo yes || echo no)"
 

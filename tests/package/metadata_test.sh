@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The AppStream metainfo validates, and it, the desktop entry and the changelog agree with
-# the build: the same id, the icon the build draws, this version as the newest release.
-#   metadata_test.sh PACKAGING_DIR APP_ID VERSION
+# The AppStream metainfo validates, the desktop entry and the metainfo agree with the build
+# (the same id, the icon the build draws), the licence is the same wherever it is named,
+# and the release version is the same in every place that shows it: CMakeLists.txt, the
+# Debian changelog, NEWS.md, the metainfo and the header of a recording the built game makes.
+#   metadata_test.sh SOURCE_DIR APP_ID GAME PLAY_DIR SCRIPT WORK_DIR
 # Exit code 77 (skipped) when appstreamcli is not installed and everything else passed.
 set -euo pipefail
-dir=$1 id=$2 version=$3
-metainfo=$dir/$id.metainfo.xml
-entry=$dir/$id.desktop
+src=$1 id=$2 game=$3 play=$4 script=$5 work=$6
+metainfo=$src/packaging/$id.metainfo.xml
+entry=$src/packaging/$id.desktop
 
 failures=0
 fail() {
@@ -17,24 +19,34 @@ first() {  # first() SED_EXPRESSION FILE: the first line the expression prints
   sed -n "$1" "$2" | head -n 1
 }
 
-[ -f "$metainfo" ] || fail "no metainfo $metainfo"
-[ -f "$entry" ] || fail "no desktop entry $entry"
-if [ "$failures" -eq 0 ]; then
-  [ "$(first 's|^ *<id>\(.*\)</id>|\1|p' "$metainfo")" = "$id" ] || fail "the metainfo's id is not $id"
-  [ "$(first 's|^ *<launchable type="desktop-id">\(.*\)</launchable>|\1|p' "$metainfo")" = "$id.desktop" ] ||
-    fail "the metainfo does not launch $id.desktop"
-  release=$(first 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo")
-  [ "$release" = "$version" ] || fail "the newest release in the metainfo is '$release', not $version"
-  [ "$(first 's/^Icon=//p' "$entry")" = finwater ] || fail "the desktop entry's icon is not finwater"
+[ "$(first 's|^ *<id>\(.*\)</id>|\1|p' "$metainfo")" = "$id" ] || fail "the metainfo's id is not $id"
+[ "$(first 's|^ *<launchable type="desktop-id">\(.*\)</launchable>|\1|p' "$metainfo")" = "$id.desktop" ] ||
+  fail "the metainfo does not launch $id.desktop"
+[ "$(first 's/^Icon=//p' "$entry")" = finwater ] || fail "the desktop entry's icon is not finwater"
+
+# One licence, said alike wherever it is said: GPL-3.0-or-later for Finwater, CC0-1.0 for
+# the metainfo itself.
+[ "$(first 's|^ *<project_license>\(.*\)</project_license>|\1|p' "$metainfo")" = GPL-3.0-or-later ] ||
+  fail "the metainfo's project_license is not GPL-3.0-or-later"
+[ "$(first 's|^ *<metadata_license>\(.*\)</metadata_license>|\1|p' "$metainfo")" = CC0-1.0 ] ||
+  fail "the metainfo's metadata_license is not CC0-1.0"
+[ "$(sed -n '/^Files: \*$/,/^$/s/^License: //p' "$src/debian/copyright")" = GPL-3+ ] ||
+  fail "debian/copyright's Files: * stanza is not GPL-3+"
+if [ -f /usr/share/common-licenses/GPL-3 ]; then
+  cmp -s "$src/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL-3 text"
 fi
 
-top=$(first 's/^finwater (\([^)]*\)).*/\1/p' "$dir/changelog")
-[ "$top" = "$version" ] || fail "the changelog's newest entry is '$top', not $version"
-if command -v dpkg-parsechangelog >/dev/null; then  # a warning is a malformed changelog
-  complaints=$(dpkg-parsechangelog -l "$dir/changelog" 2>&1 >/dev/null) ||
-    complaints="${complaints:-refused}"
-  [ -z "$complaints" ] || fail "dpkg-parsechangelog: $complaints"
-fi
+rm -rf "$work"
+mkdir -p "$work"
+cp -r "$play" "$work/play"
+(cd "$work/play" && FINWATER_RECORD="$work/day.rec" "$game" --seed 7 --script "$script") \
+  >"$work/game.log" 2>&1 || fail "the game did not play the script: $(head -n 5 "$work/game.log")"
+python3 "$src/tools/release/release.py" check "$src" --recording "$work/day.rec" ||
+  fail "the version is not the same everywhere"
+
+complaints=$(dpkg-parsechangelog -l "$src/debian/changelog" 2>&1 >/dev/null) ||
+  complaints="${complaints:-refused}"
+[ -z "$complaints" ] || fail "dpkg-parsechangelog: $complaints"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
 #include "sdl_fixture.h"
@@ -60,6 +61,60 @@ TEST_F(SdlBackend, PrintScreenTakesTheVisualPageAndTellsTheGameNothing) {
     EXPECT_EQ(pixels[20 * 640 + 20], 0xFFFF55u) << "the yellow box of the visual page";
     EXPECT_EQ(pixels[200 * 640 + 200], 0x000000u) << "none of the hidden page's red";
   }
+}
+
+// The shots a Print Screen leaves in a directory.
+std::vector<fs::path> ShotsIn(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().extension() == ".png") found.push_back(entry.path());
+  return found;
+}
+
+// Sets an environment variable for one scope, then puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A new user's desktop: the pictures folder never set up (xdg-user-dir then answers the
+// home directory), or set to the home directory itself, which the desktop counts as none.
+// Either way the shot goes to the play directory, the game's current one, not loose into
+// the home directory.
+TEST_F(SdlBackend, PrintScreenWithoutAPicturesFolderWritesIntoThePlayDirectory) {
+  const fs::path work = fs::current_path() / "print-screen-no-pictures";
+  const fs::path before = fs::current_path();
+  for (const char* setup : {"", "XDG_PICTURES_DIR=\"$HOME/\"\n"}) {
+    fs::remove_all(work);
+    const fs::path home = work / "home";
+    const fs::path play = work / "play";
+    fs::create_directories(home / ".config");
+    fs::create_directories(play);
+    if (*setup) std::ofstream(home / ".config" / "user-dirs.dirs") << setup;
+    const ScopedEnv homeEnv("HOME", home.string());
+    const ScopedEnv config("XDG_CONFIG_HOME", (home / ".config").string());
+    fs::current_path(play);
+    PushKey(SDLK_PRINTSCREEN, 0);
+    EXPECT_EQ(ReadAllKeys(), Codes{});
+    fs::current_path(before);
+    EXPECT_EQ(ShotsIn(play).size(), 1u) << "set up as '" << setup << "'";
+    EXPECT_EQ(ShotsIn(home).size(), 0u) << "set up as '" << setup << "'";
+  }
+  fs::remove_all(work);
 }
 
 TEST(WindowPlace, TheFileReadsBackWhatWasWritten) {

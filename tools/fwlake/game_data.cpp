@@ -8,7 +8,7 @@
 #include "platform/files.h"
 
 #ifndef FWLAKE_DATA_FROM_BIN
-#define FWLAKE_DATA_FROM_BIN "../share/finwater"
+#define FWLAKE_DATA_FROM_BIN "../share/games/finwater"
 #endif
 
 namespace fwlake {
