@@ -22,7 +22,7 @@ usr=$root/usr
 # path, then x (an executable) or f (a plain file)
 layout=(
   "bin/finwater x" "bin/finwater-headless x" "bin/fwdoc x" "bin/fwdoc-headless x"
-  "bin/fwlake x"
+  "bin/fwlake x" "bin/fwlog x"
   "libexec/finwater/finwater x"
   "$desktop f" "share/metainfo/$id.metainfo.xml f"
   "share/icons/hicolor/16x16/apps/finwater.png f"
@@ -30,7 +30,7 @@ layout=(
   "share/icons/hicolor/128x128/apps/finwater.png f"
   "share/man/man6/finwater.6 f" "share/man/man6/fwdoc.6 f"
   "share/man/man6/finwater-headless.6 f" "share/man/man6/fwdoc-headless.6 f"
-  "share/man/man6/fwlake.6 f"
+  "share/man/man6/fwlake.6 f" "share/man/man6/fwlog.6 f"
 )
 for entry in "${layout[@]}"; do
   read -r path kind <<<"$entry"
@@ -62,6 +62,14 @@ cp "$(ls "$usr/share/finwater"/*.map | head -n 1)" "$work/lakes/"
 env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/bin/fwlake" preview \
   "$(ls "$work/lakes"/*.map)" "$work/lake.png" >"$work/fwlake.log" 2>&1 ||
   fail "the installed fwlake could not draw a lake: $(cat "$work/fwlake.log")"
+
+# fwlog reports a log kept beside a lake, drawing it with the installed game's tiles.
+"$build/tests/fwlog/make_year_log" "$work/lakes/ANGLER.LOG" 20 >/dev/null
+env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/bin/fwlog" report \
+  "$work/lakes/ANGLER.LOG" "$work/report.html" >"$work/fwlog.log" 2>&1 ||
+  fail "the installed fwlog could not write a report: $(cat "$work/fwlog.log")"
+grep -q 'data:image/png;base64,' "$work/report.html" 2>/dev/null ||
+  fail "the installed fwlog drew no lake: $(cat "$work/fwlog.log")"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$usr/$desktop" || fail "desktop entry invalid"
