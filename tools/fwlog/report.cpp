@@ -51,7 +51,14 @@ constexpr const char* kStyle =
     "svg{display:block;margin:.5em 0;max-width:100%;height:auto}svg text{font:12px sans-serif}"
     ".bar{fill:#1f6fb2}.wt{fill:#6aa84f}.lim{stroke:#c00;stroke-width:2}"
     ".ln{fill:none;stroke:#1f6fb2;stroke-width:1.5}.ax{stroke:#567}"
-    "details{margin:.3em 0 1em}";
+    "details{margin:.3em 0 1em}circle{stroke:#000;stroke-width:.7}";
+
+// A chart's label of at most 44 characters, the end of a longer one left out.
+std::string Shortened(const std::string& label) {
+  constexpr std::size_t kLongest = 44;
+  if (label.size() <= kLongest) return Html(label);
+  return Html(label.substr(0, kLongest - 1)) + "&#8230;";
+}
 
 // A horizontal bar chart of the groups: the fish (blue) and their weight (green).
 std::string BarChart(const std::vector<Group>& groups) {
@@ -73,7 +80,7 @@ std::string BarChart(const std::vector<Group>& groups) {
     const double fishLength = kBars * g.fish / static_cast<double>(most);
     const double weightLength = kBars * g.weight / heaviest;
     svg += "<text x=\"" + std::to_string(kLabel - 6) + "\" y=\"" + std::to_string(y + 13) +
-           "\" text-anchor=\"end\">" + Html(g.label.substr(0, 44)) + "</text>";
+           "\" text-anchor=\"end\">" + Shortened(g.label) + "</text>";
     svg += "<rect class=\"bar\" x=\"" + std::to_string(kLabel) + "\" y=\"" + std::to_string(y) +
            "\" width=\"" + Fixed(fishLength, 1) + "\" height=\"11\"/>";
     svg += "<rect class=\"wt\" x=\"" + std::to_string(kLabel) + "\" y=\"" + std::to_string(y + 12) +
@@ -186,7 +193,7 @@ std::string LakeSection(const AnglerLog& log, const LakeMap& map) {
     // Nine places in a cell of 16 pixels, then round again.
     const int dx = (n % 3 - 1) * 4, dy = (n / 3 % 3 - 1) * 4;
     svg += "<circle cx=\"" + std::to_string(fish.lureColumn * 16 + 8 + dx) + "\" cy=\"" +
-           std::to_string(fish.lureRow * 16 + 8 + dy) + "\" r=\"2.5\" fill=\"" +
+           std::to_string(fish.lureRow * 16 + 8 + dy) + "\" r=\"3\" fill=\"" +
            MarkColour(fish.weight) + "\"/>";
     ++marks;
   }
