@@ -186,6 +186,25 @@ TEST_F(FwlogProgram, TheReportOfAYearIsQuickSmallAndComplete) {
   EXPECT_EQ(Count(page, "http"), 0u);  // nothing to fetch
 }
 
+// A lake whose file is not beside the log is named without a map; a lake file named with a
+// directory is never looked for elsewhere.
+TEST_F(FwlogProgram, ALakeNotBesideTheLogIsNamedWithoutItsMap) {
+  YearTotals expected;
+  std::string year = YearOfPlay(40, 9, &expected);
+  fs::remove("hollow.map");
+  std::string::size_type at;
+  while ((at = year.find(",whitmore.map,")) != std::string::npos)
+    year.replace(at, 14, ",../whitmore.map,");
+  Put("ANGLER.LOG", year);
+  ASSERT_EQ(Run("report ANGLER.LOG page.html"), 0) << Get("stderr.txt");
+  const std::string page = Get("page.html");
+  EXPECT_EQ(Count(page, "data:image/png;base64,"), 2u);
+  EXPECT_NE(page.find("No map: the lake file hollow.map is not beside the log."),
+            std::string::npos);
+  EXPECT_NE(page.find("No map: the lake file ../whitmore.map is not beside the log."),
+            std::string::npos);
+}
+
 TEST_F(FwlogProgram, TheSummaryNamesTheBestBaitsAndWhatItPassedOver) {
   YearTotals expected;
   const std::string year = YearOfPlay(30, 5, &expected);
