@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/upper_case.h"
+#include "boat/angler_log.h"
 #include "shell/game_state.h"
 #include "shell/quit.h"
 #include "ui/draw.h"
@@ -45,6 +46,7 @@ void SetClock(int hours) {
 // The day ran out: the catch is lost, and the player may quit or fish on the same lake. The
 // action that used up the time still finishes after this returns.
 void EndOfDay() {
+  LogDayEnded(DayEnd::kTimedOut, 0.0);  // with the live well it loses now
   ShowMessageLines({"Sorry...you have run out of time to fish.",
                     "Next time, try to get your fish weighed", "in before the time has expired!"},
                    BoxCloses::kAfterSevenSeconds);
@@ -123,6 +125,7 @@ void NewDayOnSameLake() {
   DrawPointsField();
   ShowPointer();
   gs.halfHourWarned = false;
+  LogDayBegun();
 }
 
 void DrawBottomLine() {

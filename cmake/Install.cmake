@@ -1,5 +1,5 @@
 # cmake --install: the launcher as games/finwater, the SDL game behind it in
-# lib/games/finwater/finwater, the headless programs, fwdoc and fwlake in games, the play
+# lib/games/finwater/finwater, the headless programs, fwdoc, fwlake and fwlog in games, the play
 # directory's files in share/games/finwater (the places are in cmake/Layout.cmake), the
 # desktop entry, the AppStream metainfo, the icons, the manual pages, and the README and the
 # worked lake example that fwlake(6) points to. Every destination is relative to the prefix,
@@ -12,8 +12,9 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)
 install(TARGETS finwater RUNTIME DESTINATION ${FW_INSTALL_PROGRAMDIR})
 install(PROGRAMS ${FW_LAUNCHER} DESTINATION ${FW_INSTALL_GAMESDIR})
 install(TARGETS finwater-headless fwdoc fwdoc-headless RUNTIME DESTINATION ${FW_INSTALL_GAMESDIR})
-# The lake maker's checker and previewer, beside the game whose data it draws with.
-install(TARGETS fwlake RUNTIME DESTINATION ${FW_INSTALL_GAMESDIR})
+# The lake maker's checker and previewer, and the reader of the angler's log, beside the
+# game whose data they draw with.
+install(TARGETS fwlake fwlog RUNTIME DESTINATION ${FW_INSTALL_GAMESDIR})
 
 # Every data file the game reads. Files a run leaves behind (a save, printer output, the
 # unpacked manual, a hidden temporary file) belong to whoever ran it and are never shipped.
@@ -21,6 +22,7 @@ install(DIRECTORY ${FW_PLAY_DIR}/ DESTINATION ${FW_INSTALL_DATADIR}
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   REGEX "/[Ff][Ii][Nn][Ww][Tt][Rr]\\.([Ss][Aa][Vv]|[Dd][Oo][Cc])$" EXCLUDE
   REGEX "/[Pp][Rr][Ii][Nn][Tt][Ee][Rr]\\.[Tt][Xx][Tt]$" EXCLUDE
+  REGEX "/[Aa][Nn][Gg][Ll][Ee][Rr]\\.[Ll][Oo][Gg]$" EXCLUDE
   REGEX "/\\.[^/]*$" EXCLUDE)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${FW_APP_ID}.desktop
@@ -35,7 +37,7 @@ endforeach()
 # The pages' headers name the release (PROJECT_VERSION); the two headless pages only
 # include the pages of their windowed programs.
 set(man_pages)
-foreach(page IN ITEMS finwater fwdoc fwlake)
+foreach(page IN ITEMS finwater fwdoc fwlake fwlog)
   configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.6 ${CMAKE_BINARY_DIR}/man/${page}.6 @ONLY)
   list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.6)
 endforeach()

@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "base/random.h"
+#include "boat/angler_log.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
 #include "fishing/honor_rolls.h"
@@ -187,7 +188,7 @@ std::string_view CommentFor(double weight) {
 constexpr int kPointsByPound[19] = {1,  2,  3,  4,  6,   8,   10,  15,  20,  25,
                                     30, 40, 50, 75, 100, 150, 200, 300, 1000};
 
-void LandFish(int r) {
+void LandFish(int r, const LureCell& cell) {
   const double weight = gs.fishWeight;
   gs.messageLines[1] = LandingLine(r);
   gs.messageLines[2] = "The fish weighs " + FormatFixed(weight, 2) + " lbs.";
@@ -199,6 +200,8 @@ void LandFish(int r) {
   DrawPointsField();
   ++gs.fishLanded;
   gs.weightLanded += weight;
+  LogFishLanded({cell.onMap, cell.column, cell.row, cell.depth, cell.mapChar}, weight,
+                AdmissionOf(weight));
   AdmitFish();
   // A fish under the legal limit goes back into the lake: it was never kept, so it is no
   // record, however light the roll's tenth entry.
@@ -253,7 +256,7 @@ void FightFish(int x, int y) {
     FishGetsAway();
     return;
   }
-  LandFish(r);
+  LandFish(r, cell);
 }
 
 void WeighFish() {

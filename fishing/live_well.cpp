@@ -1,6 +1,7 @@
 // The live well: admitting a landed fish, the view of its contents and its printout.
 #include "fishing/live_well.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -131,15 +132,24 @@ void WaitInLiveWellView() {
 
 }  // namespace
 
+FishFate AdmissionOf(double weight) {
+  if (weight < kLegalLimit) return FishFate::kReleasedUndersize;
+  if (gs.liveWellCount < kSlots) return FishFate::kKept;
+  double lightest = gs.liveWell[1];
+  for (int i = 2; i <= kSlots; ++i) lightest = std::min(lightest, gs.liveWell[i]);
+  return weight > lightest ? FishFate::kKeptReplacingSmaller : FishFate::kReleasedWellFull;
+}
+
 void AdmitFish() {
   const double weight = gs.fishWeight;
-  if (weight < kLegalLimit) {
+  const FishFate fate = AdmissionOf(weight);
+  if (fate == FishFate::kReleasedUndersize) {
     ShowMessageLines({"The fish is smaller than the legal limit",
                       "of 12 inches. Unfortunately, it must be", "released."});
     ChargeAndShowTime(15);
     return;
   }
-  if (gs.liveWellCount < kSlots) {
+  if (fate == FishFate::kKept) {
     ++gs.liveWellCount;
     PutIntoFirstEmptySlot(weight);
     ShowAddingBox();

@@ -7,6 +7,7 @@
 
 #include "base/format.h"
 #include "base/random.h"
+#include "boat/angler_log.h"
 #include "boat/day_clock.h"
 #include "fishing/lure_cell.h"
 #include "shell/game_state.h"
@@ -182,6 +183,7 @@ void CheckSnag() {
   CoverTest(cell, charge);
   ShoreTest(cell, charge);
   if (!gs.castEndedEarly) return;
+  LogSnag();
   gs.secondsLost = static_cast<std::int16_t>(gs.secondsLost + charge.seconds);
   ChargeAndShowTime(charge.seconds);
   gs.points = static_cast<std::int16_t>(gs.points + charge.points);

@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "base/upper_case.h"
 #include "boat/anchor.h"
+#include "boat/angler_log.h"
 #include "fishing/honor_rolls.h"
 #include "fishing/live_well.h"
 #include "fishing/printing.h"
@@ -169,6 +170,7 @@ void WeighIn() {
   if (UpperCase(AskQuestion({"Are you sure you want to WEIGH IN now? <Y/N>"})) != 'Y') return;
   ShowDayResults();
   gs.dayWeighedIn = true;
+  LogDayEnded(DayEnd::kWeighedIn, gs.liveWellWeight);  // less the dead fish's pounds
 }
 
 void ShowDayResults() {

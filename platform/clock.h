@@ -15,8 +15,13 @@ struct Date {
   int year = 1992;
   int month = 3;
   int day = 7;
+  int hour = 0;  // the time of day, 0:00:00 to 23:59:59
+  int minute = 0;
+  int second = 0;
 };
-Date Today();  // the local date
+// The local date and time (headless: the session's date, from 9:00 in the morning on by
+// the virtual clock, so runs repeat exactly).
+Date Today();
 
 // A value to seed the game's random generator, taken from the clock (headless: from --seed
 // and the virtual time, so runs repeat exactly).

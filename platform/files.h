@@ -64,6 +64,18 @@ bool AppendToFile(std::string_view name, std::string_view data, std::string* err
 // device is not waited on).
 bool CanAppend(std::string_view name);
 
+// Adds one line to a log the player owns (the angler's log): the line and its end go in a
+// single write, so a crash leaves at most that line torn, and a write cut short (a full
+// disk) is taken back off the end. A missing or empty file gets `header` first, a line of
+// its own. Only a regular file is written, never through a link, and never a pipe or a
+// device that stands under the name.
+bool AppendLine(std::string_view name, std::string_view line, std::string_view header,
+                std::string* error = nullptr);
+// How many lines of a regular text file (found without regard to case) begin with `prefix`,
+// read a piece at a time, whatever the file's size; nullopt when there is no such file or
+// it cannot be read. A last line without its end is not counted: it may be torn.
+std::optional<std::uint64_t> CountLinesStarting(std::string_view name, std::string_view prefix);
+
 // Injected failures, for tests: every file operation counts its steps (open, write, flush,
 // rename, ...); the step numbered `failAtStep` (counting from 1) fails as `errnoValue`.
 struct FaultPlan {

@@ -15,6 +15,10 @@ int Init(int argc, char** argv);
 // start and after they close.
 void WriteTextLine(std::string_view line);
 
+// Writes a line on standard error: a trouble the player should hear of that is no part of
+// the game's screen (a log that cannot be written).
+void WriteErrorLine(std::string_view line);
+
 // Ends the program with this exit code: the handlers registered with AtExit run first
 // (last registered first), then the backend closes its devices.
 [[noreturn]] void Exit(int code);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/upper_case.h"
+#include "boat/angler_log.h"
 #include "fishing/honor_load.h"
 #include "lake/lake_file.h"
 #include "lake/lake_list.h"
@@ -172,6 +173,7 @@ void ChangeLake() {
   const int n = ListedChoice(gs.choiceText);
   // A lake that vanished or has no water since the list was made changes nothing either.
   if (n != 0 && LakeFileUsable(gs.lakeFiles[n])) {
+    if (gs.lakeFiles[n].str() != gs.lakeFile.str()) LogDayEnded(DayEnd::kLakeChanged, 0.0);
     gs.lakeFile = gs.lakeFiles[n].str();
     LoadLake(gs.lakeFile, false);
   }

@@ -3,6 +3,7 @@
 #include "shell/main_loop.h"
 
 #include "base/upper_case.h"
+#include "boat/angler_log.h"
 #include "boat/day_clock.h"
 #include "boat/motors.h"
 #include "boat/movement.h"
@@ -171,6 +172,7 @@ void DayStart() {
   // deliberately, every day begins with the depth finder off.
   ToggleLcd();
   gs.lastKey = 0;
+  LogDayBegun();
   TakeStep();
 }
 
@@ -186,6 +188,7 @@ void ResumeRestored() {
   DrawLcd();
   ConsumeEnergy();
   DrawBottomLine();
+  LogDayBegun();  // the log counts a restored day as a day of its own
   TakeStep();
 }
 

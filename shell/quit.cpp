@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "boat/angler_log.h"
 #include "platform/graphics.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
@@ -26,6 +27,7 @@ void QuitGame() {
     const char answer = AskQuestion({"Are you sure you want to QUIT? <Y/N>"}, 'Y');
     if (answer != 'Y' && answer != 'y') return;
   }
+  LogDayEnded(DayEnd::kQuit, 0.0);  // a day weighed in is logged already
   if (gs.outboardRunning) StartTune(kTuneStop, 1, 1);
   speaker::NoSound();
   LeaveGraphics();

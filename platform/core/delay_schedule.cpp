@@ -25,7 +25,8 @@ clk::Date LocalDate() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return clk::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return clk::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                   local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace backend

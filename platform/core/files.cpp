@@ -252,6 +252,16 @@ int OpenForAppending(const std::string& path, int extraFlags) {
   return fd;
 }
 
+// Closes a file appended to: the first failure of the writes or the close is the outcome.
+bool CloseAppended(int fd, int err, const std::string& path, std::string* error) {
+  int closeErr = Step();
+  if (::close(fd) != 0 && !closeErr) closeErr = errno;
+  if (!err) err = closeErr;
+  if (err) return Fail(error, err);
+  ReportWritten(path);
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> DiskFindFiles(std::string_view pattern) {
@@ -394,12 +404,7 @@ bool DiskAppendToFile(std::string_view name, std::string_view data, std::string*
     const SigpipeIgnored guard;  // a pipe's reader may have gone
     err = WriteAll(fd, data);
   }
-  int closeErr = Step();
-  if (::close(fd) != 0 && !closeErr) closeErr = errno;
-  if (!err) err = closeErr;
-  if (err) return Fail(error, err);
-  ReportWritten(path);
-  return true;
+  return CloseAppended(fd, err, path, error);
 }
 
 bool DiskCanAppend(std::string_view name) {
@@ -414,6 +419,100 @@ bool DiskCanAppend(std::string_view name) {
   // Missing: it could be created when the directory takes new files.
   const std::string dir = Split(path).dir;
   return ::access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) == 0;
+}
+
+namespace {
+
+// Writes text and its line end with a single write call, so that a crash cannot leave a
+// line broken off anywhere but at the end. A write cut short (a full disk) is taken back
+// when nothing was appended after it, so the next line does not run on from half a line.
+int WriteOneLine(int fd, std::string_view text) {
+  std::string line(text);
+  line += '\n';
+  if (int err = Step()) return err;
+  // A disk said to be nearly full takes only what is free of it.
+  const std::size_t taken =
+      line.size() > gPlan.freeSpace ? static_cast<std::size_t>(gPlan.freeSpace) : line.size();
+  ssize_t n;
+  do {
+    n = ::write(fd, line.data(), taken);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) return errno;
+  if (static_cast<std::size_t>(n) == line.size()) return 0;
+  const off_t end = ::lseek(fd, 0, SEEK_CUR);
+  struct stat st;
+  if (end >= n && ::fstat(fd, &st) == 0 && st.st_size == end) {
+    if (::ftruncate(fd, end - n) != 0) {
+      // The torn line stays; the reader passes over it.
+    }
+  }
+  return ENOSPC;
+}
+
+}  // namespace
+
+bool DiskAppendLine(std::string_view name, std::string_view line, std::string_view header,
+                    std::string* error) {
+  const std::string path = PathFor(name);
+  if (int err = Step()) return Fail(error, err);
+  // Never through a link; a pipe nobody reads fails at once instead of holding the game.
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail(error, errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Refuse(error, "Not a regular file");
+  }
+  int err = 0;
+  if (st.st_size == 0 && !header.empty()) err = WriteOneLine(fd, header);
+  if (!err) err = WriteOneLine(fd, line);
+  return CloseAppended(fd, err, path, error);
+}
+
+std::optional<std::uint64_t> DiskCountLinesStarting(std::string_view name,
+                                                    std::string_view prefix) {
+  const std::string path = PathFor(name);
+  if (Step()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::uint64_t count = 0;
+  std::size_t matched = 0;  // characters of the prefix the line began with so far
+  bool differs = false;     // the line began otherwise
+  bool failed = false;
+  char buffer[65536];
+  for (;;) {
+    if (Step() || gPlan.failReads) {
+      failed = true;
+      break;
+    }
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    for (ssize_t i = 0; i < n; ++i) {
+      const char c = buffer[i];
+      if (c == '\n') {
+        if (!differs && matched == prefix.size()) ++count;
+        matched = 0;
+        differs = false;
+      } else if (!differs && matched < prefix.size()) {
+        if (c == prefix[matched]) {
+          ++matched;
+        } else {
+          differs = true;
+        }
+      }
+    }
+  }
+  ::close(fd);
+  if (failed) return std::nullopt;
+  return count;
 }
 
 void SetFaultPlan(const FaultPlan& plan) {

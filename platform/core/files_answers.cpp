@@ -112,4 +112,28 @@ bool CanAppend(std::string_view name) {
          }).n[0] != 0;
 }
 
+// The header is written only to a new log; the recording keeps the line itself, and a
+// replay into a fresh directory writes the header again.
+bool AppendLine(std::string_view name, std::string_view line, std::string_view header,
+                std::string* error) {
+  if (!record::Taking()) return DiskAppendLine(name, line, header, error);
+  return Outcome(
+      record::Answered(Writing(Ask::kAppend, name, line),
+                       [&](Call& c) { c.ok = DiskAppendLine(name, line, header, &c.reason); }),
+      error);
+}
+
+std::optional<std::uint64_t> CountLinesStarting(std::string_view name, std::string_view prefix) {
+  if (!record::Taking()) return DiskCountLinesStarting(name, prefix);
+  Call asked = Question(Ask::kCountLines, name);
+  asked.bytes = std::string(prefix);
+  const Call answer = record::Answered(std::move(asked), [&](Call& c) {
+    const auto count = DiskCountLinesStarting(name, prefix);
+    c.ok = count.has_value();
+    c.size = count.value_or(0);
+  });
+  if (!answer.ok) return std::nullopt;
+  return answer.size;
+}
+
 }  // namespace files

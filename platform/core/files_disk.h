@@ -19,5 +19,8 @@ bool DiskReadFile(std::string_view name, std::uint64_t maxBytes, std::vector<std
 bool DiskWriteFileAtomic(std::string_view name, std::string_view data, std::string* error);
 bool DiskAppendToFile(std::string_view name, std::string_view data, std::string* error);
 bool DiskCanAppend(std::string_view name);
+bool DiskAppendLine(std::string_view name, std::string_view line, std::string_view header,
+                    std::string* error);
+std::optional<std::uint64_t> DiskCountLinesStarting(std::string_view name, std::string_view prefix);
 
 }  // namespace files

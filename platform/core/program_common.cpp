@@ -40,6 +40,13 @@ void WriteStdoutLineNow(std::string_view line) {
   std::fflush(stdout);
 }
 
+// Every backend writes error lines alike.
+void WriteErrorLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 void FlushAndExit(int code) {
   std::fflush(stdout);
   std::exit(code);

@@ -60,6 +60,7 @@ constexpr RecordKind kRecords[] = {
     {Ask::kWrite, "write", "a write"},
     {Ask::kAppend, "append", "an append"},
     {Ask::kCanAppend, "can-append", "a test whether a file can be appended to"},
+    {Ask::kCountLines, "count", "a count of lines"},
     {Ask::kPrinterStatus, "printer-status", "the printer's status"},
     {Ask::kPrint, "print", "a line printed"},
     {Ask::kShot, "shot", "a screenshot"},
@@ -170,6 +171,12 @@ std::string FormatRecord(const Call& call) {
       std::snprintf(date, sizeof date, "%04lld-%02lld-%02lld", static_cast<long long>(call.n[0]),
                     static_cast<long long>(call.n[1]), static_cast<long long>(call.n[2]));
       line += date;
+      if (call.n[3] != 0) {
+        std::snprintf(
+            date, sizeof date, " %02lld:%02lld:%02lld", static_cast<long long>(call.n[3] / 3600),
+            static_cast<long long>(call.n[3] / 60 % 60), static_cast<long long>(call.n[3] % 60));
+        line += date;
+      }
       break;
     }
     case Ask::kSeed:
@@ -192,6 +199,10 @@ std::string FormatRecord(const Call& call) {
       break;
     case Ask::kFileSize:
       line += Quote(call.name) + " " + (call.ok ? std::to_string(call.size) : "none");
+      break;
+    case Ask::kCountLines:
+      line += Quote(call.name) + " " + Quote(call.bytes) + " " +
+              (call.ok ? std::to_string(call.size) : "none");
       break;
     case Ask::kRead:
       line += Quote(call.name) + " " + std::to_string(call.n[0]) + " ";
@@ -264,6 +275,7 @@ std::string Describe(const Call& call) {
     case Ask::kExists:
     case Ask::kFileSize:
     case Ask::kCanAppend:
+    case Ask::kCountLines:
       return what + " of " + Quote(call.name);
     case Ask::kWrite:
     case Ask::kAppend:
@@ -290,6 +302,8 @@ bool SameQuestion(const Call& asked, const Call& recorded) {
     case Ask::kFileSize:
     case Ask::kCanAppend:
       return asked.name == recorded.name;
+    case Ask::kCountLines:
+      return asked.name == recorded.name && asked.bytes == recorded.bytes;
     case Ask::kWrite:
     case Ask::kAppend:
       return asked.name == recorded.name && asked.size == recorded.size &&
@@ -425,6 +439,18 @@ std::pair<std::int64_t, std::int64_t> Range(Ask ask) {
   }
 }
 
+// HH:MM:SS as seconds since midnight.
+std::int64_t TimeOfDay(std::string_view word) {
+  const std::size_t a = word.find(':'), b = word.find(':', a + 1);
+  if (word.size() != 8 || a != 2 || b != 5) throw Fault{"bad time of day " + Shown(word)};
+  const std::int64_t h = Number(word.substr(0, 2), "hour");
+  const std::int64_t m = Number(word.substr(3, 2), "minute");
+  const std::int64_t sec = Number(word.substr(6, 2), "second");
+  if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59)
+    throw Fault{"a time no clock shows: " + Shown(word)};
+  return h * 3600 + m * 60 + sec;
+}
+
 std::optional<Kept> KeptWord(std::string_view word) {
   for (int i = 0; i < 3; ++i)
     if (word == kKeptWords[i]) return static_cast<Kept>(i);
@@ -557,6 +583,12 @@ class Parser {
         if (call.n[0] < 1 || call.n[0] > 9999 || call.n[1] < 1 || call.n[1] > 12 || call.n[2] < 1 ||
             call.n[2] > 31)
           throw Fault{"a date no calendar has: " + Shown(date)};
+        const auto next = words.Next();
+        if (next && next->find(':') != std::string_view::npos) {
+          call.n[3] = TimeOfDay(*next);
+        } else if (next) {
+          return TailFrom(*next, words, std::move(call));
+        }
         break;
       }
       case Ask::kSeed:
@@ -593,6 +625,14 @@ class Parser {
         const std::string_view size = words.Need("the size");
         call.ok = size != "none";
         if (call.ok) call.size = Unsigned(size, "size");
+        break;
+      }
+      case Ask::kCountLines: {
+        call.name = Name(words.Need("the name"));
+        call.bytes = Name(words.Need("the start of the lines"));
+        const std::string_view count = words.Need("the count");
+        call.ok = count != "none";
+        if (call.ok) call.size = Unsigned(count, "count");
         break;
       }
       case Ask::kRead:

@@ -49,7 +49,7 @@ enum class Ask : std::uint8_t {
   kCloseTest,      // c, C: no close request, one pending
   kCloseTake,      // q, Q: the same, and a pending request taken
   kScreen,         // =DIGEST: the screen the player sees changed (not asked; a check)
-  kDate,           // date YYYY-MM-DD
+  kDate,           // date YYYY-MM-DD [HH:MM:SS]: the time only when past midnight
   kSeed,           // seed N
   kAdapter,        // adapter N: the graphics adapter detected
   kDisplay,        // display N: 0, or the graphics error when no display opened
@@ -62,6 +62,7 @@ enum class Ask : std::uint8_t {
   kWrite,          // write "NAME" SIZE DIGEST ok, or fail "REASON"
   kAppend,         // append "NAME" SIZE DIGEST ok, or fail "REASON"
   kCanAppend,      // can-append "NAME" 0|1
+  kCountLines,     // count "NAME" "PREFIX" N|none: lines of a file that begin with PREFIX
   kPrinterStatus,  // printer-status BITS
   kPrint,          // print SIZE DIGEST ok|fail: one line sent to the printer
   kShot,           // shot "NAME": the player took a screenshot here (not asked)
@@ -81,8 +82,8 @@ struct Call {
   // The numbers of the call, what was passed first: kReadKey {code}, kDiscardKeys {count,
   // last}, kMouseReset {present}, kMouseRead {buttons, x, y}, kMouseMove {x, y},
   // kMouseRange {x1, x2, y1, y2}, kDelay {ms}, kClock {ms since the start}, kDate {year,
-  // month, day}, kSeed {value}, kRead {max bytes}; the yes-or-no kinds {0 or 1}, kAdapter,
-  // kDisplay and kPrinterStatus {the value}.
+  // month, day, seconds since midnight}, kSeed {value}, kRead {max bytes}; the yes-or-no kinds {0
+  // or 1}, kAdapter, kDisplay and kPrinterStatus {the value}.
   std::array<std::int64_t, 4> n{};
   std::string name;                // the file name or pattern asked about; kShot: the picture
   std::vector<std::string> names;  // kFind: the names found; kResolve: the one found, if any

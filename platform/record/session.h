@@ -160,7 +160,7 @@ void AnsweredMouseRead(int* buttons, int* x, int* y, Real&& real) {
   *y = static_cast<int>(reading.n[2]);
 }
 
-// clk::Today: real() gives the date.
+// clk::Today: real() gives the date and the time of day (kept as seconds since midnight).
 template <class Real>
 clk::Date AnsweredDate(Real&& real) {
   if (!Taking()) return real();
@@ -168,10 +168,13 @@ clk::Date AnsweredDate(Real&& real) {
   asked.ask = Ask::kDate;
   const Call date = Answered(std::move(asked), [&](Call& c) {
     const clk::Date today = real();
-    c.n = {today.year, today.month, today.day, 0};
+    c.n = {today.year, today.month, today.day,
+           today.hour * 3600 + today.minute * 60 + today.second};
   });
+  const int seconds = static_cast<int>(date.n[3]);
   return clk::Date{static_cast<int>(date.n[0]), static_cast<int>(date.n[1]),
-                   static_cast<int>(date.n[2])};
+                   static_cast<int>(date.n[2]), seconds / 3600,
+                   seconds / 60 % 60,           seconds % 60};
 }
 
 // A request that answers nothing (mouse::SetPosition, mouse::SetRange): its arguments are

@@ -1,5 +1,8 @@
+#include "boat/angler_log.h"
 #include "boat/day_clock.h"
+#include "platform/files.h"
 #include "tests/boat/boat_fixture.h"
+#include "tests/common/scratch_current_dir.h"
 
 namespace {
 
@@ -101,6 +104,48 @@ TEST_F(ClockTest, TheDayEndsWhenTheTimeRunsOutAndTheBoatFishesOnWhereItWas) {
   EXPECT_TRUE(gs.outboardRunning);
   EXPECT_EQ(gs.boatColumn, 20);
   EXPECT_EQ(gs.heading, 'c');
+}
+
+class ClockLogTest : public ClockTest, protected ScratchCurrentDir {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(EnterScratchDir("clock-log"));
+    ClockTest::SetUp();
+  }
+  void TearDown() override {
+    ClockTest::TearDown();
+    LeaveScratchDir();
+  }
+  // A field of every day line of the log.
+  static std::vector<std::string> DayField(LogField field) {
+    std::vector<std::string> values;
+    for (const std::string& line : files::SplitLines(Get(kAnglerLogFileName))) {
+      const auto fields = SplitCsvLine(line);
+      if (fields && fields->size() == kLogFieldCount && (*fields)[0] == "day")
+        values.push_back((*fields)[static_cast<std::size_t>(field)]);
+    }
+    return values;
+  }
+};
+
+// A day that runs out is logged once, with the catch it loses, before the next day begins;
+// that day is the angler's next on the lake.
+TEST_F(ClockLogTest, ADayThatRunsOutIsLoggedOnceAsTimedOut) {
+  StartLake("xx");
+  gs.playerName = "ANN";
+  gs.lakeFile = "open.map";
+  LogDayBegun();
+  gs.liveWellCount = 2;
+  gs.points = 7;
+  SetRemaining(20);
+  Charge(30);
+  SetRemaining(20);
+  Charge(30);
+  EXPECT_EQ(DayField(LogField::kEnded), (std::vector<std::string>{"timed-out", "timed-out"}));
+  EXPECT_EQ(DayField(LogField::kDay), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(DayField(LogField::kFishKept), (std::vector<std::string>{"2", "0"}));
+  EXPECT_EQ(DayField(LogField::kPoints), (std::vector<std::string>{"7", "0"}));
+  EXPECT_EQ(DayField(LogField::kWeighedIn), (std::vector<std::string>{"0.00", "0.00"}));
 }
 
 TEST_F(ClockTest, QAtTheEndOfTheDayGoesToTheQuitScreen) {

@@ -36,5 +36,16 @@ for doc in "$readme" "$man"; do
     fail "$(basename "$doc") does not say a lake file's name is at most $longest characters"
 done
 
+# Every field of the angler's log is named in finwater(6), and the count it gives is right.
+fields=$(sed -n '/kLogFieldNames = {/,/};/p' "$src/boat/angler_log_format.cpp" | grep -oE '"[a-z_]+"' |
+  tr -d '"')
+log_section=$(sed -n "/^\.SH THE ANGLER'S LOG/,/^\.SH /p" "$man")
+[ -n "$fields" ] || fail "no log fields found in boat/angler_log_format.cpp"
+for field in $fields; do
+  grep -qE "^\.BR? .*\b$field\b" <<<"$log_section" || fail "finwater(6) does not describe the log's $field"
+done
+grep -qF "all $(wc -w <<<"$fields") fields" <<<"$log_section" ||
+  fail "finwater(6) does not give the log's $(wc -w <<<"$fields") fields"
+
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "documents: exit codes $(tr "\n" " " <<<"$codes")and the $longest-character lake names explained"

@@ -283,4 +283,65 @@ TEST_F(Files, EveryWriteThatSucceededIsReportedOnce) {
   EXPECT_EQ(reported, (Lines{"bigfish.txt", "PRINTER.TXT"}));
 }
 
+// The angler's log: a header for a new file, then one whole line per append; lines are
+// counted by how they begin, a torn last line not at all.
+TEST_F(Files, ALogGetsItsHeaderOnceAndItsLinesAreCountedByTheirStart) {
+  EXPECT_EQ(files::CountLinesStarting("ANGLER.LOG", "day,"), std::nullopt);
+  EXPECT_TRUE(files::AppendLine("ANGLER.LOG", "day,A,x.map,1", "kind,player"));
+  EXPECT_TRUE(files::AppendLine("angler.log", "fish,A,x.map,2", "kind,player"));
+  EXPECT_TRUE(files::AppendLine("ANGLER.LOG", "day,B,x.map,3", "kind,player"));
+  EXPECT_EQ(Entries(), (Lines{"ANGLER.LOG"}));
+  EXPECT_EQ(Get("ANGLER.LOG"), "kind,player\nday,A,x.map,1\nfish,A,x.map,2\nday,B,x.map,3\n");
+  EXPECT_EQ(files::CountLinesStarting("angler.log", "day,"), 2u);
+  EXPECT_EQ(files::CountLinesStarting("ANGLER.LOG", "day,A,x.map,"), 1u);
+  EXPECT_EQ(files::CountLinesStarting("ANGLER.LOG", ""), 4u);
+  Put("ANGLER.LOG", Get("ANGLER.LOG") + "day,A,x.map,4");  // a crash in the middle of a line
+  EXPECT_EQ(files::CountLinesStarting("ANGLER.LOG", "day,A,"), 1u);
+  Put("empty", "");
+  EXPECT_EQ(files::CountLinesStarting("empty", "day,"), 0u);
+  EXPECT_TRUE(files::AppendLine("empty", "day", "head"));
+  EXPECT_EQ(Get("empty"), "head\nday\n");
+}
+
+// A link, a directory or a pipe under the log's name is never written through or waited on.
+TEST_F(Files, ALogIsNeverWrittenThroughALinkOrIntoWhatIsNoFile) {
+  Put("victim", "precious\n");
+  ASSERT_EQ(::symlink("victim", "ANGLER.LOG"), 0);
+  std::string error;
+  EXPECT_FALSE(files::AppendLine("ANGLER.LOG", "fish", "head", &error));
+  EXPECT_EQ(error, "Too many levels of symbolic links");
+  EXPECT_EQ(Get("victim"), "precious\n");
+  ASSERT_EQ(::unlink("ANGLER.LOG"), 0);
+  ASSERT_EQ(::mkfifo("ANGLER.LOG", 0600), 0);
+  ::alarm(10);
+  EXPECT_FALSE(files::AppendLine("ANGLER.LOG", "fish", "head", &error));
+  EXPECT_EQ(files::CountLinesStarting("ANGLER.LOG", ""), std::nullopt);
+  ::alarm(0);
+  ASSERT_EQ(::unlink("ANGLER.LOG"), 0);
+  std::filesystem::create_directory("ANGLER.LOG");
+  EXPECT_FALSE(files::AppendLine("ANGLER.LOG", "fish", "head", &error));
+}
+
+// A disk that fills in the middle of a line takes the line back: the next line starts clean.
+TEST_F(Files, ALogLineCutShortByAFullDiskIsTakenBack) {
+  EXPECT_TRUE(files::AppendLine("ANGLER.LOG", "first", "head"));
+  files::FaultPlan plan;
+  plan.freeSpace = 3;
+  files::SetFaultPlan(plan);
+  std::string error;
+  EXPECT_FALSE(files::AppendLine("ANGLER.LOG", "second", "head", &error));
+  EXPECT_EQ(error, "No space left on device");
+  EXPECT_EQ(Get("ANGLER.LOG"), "head\nfirst\n");
+  for (int step = 1; step <= 2; ++step) {  // the open, the write
+    SCOPED_TRACE(step);
+    plan = files::FaultPlan{};
+    plan.failAtStep = step;
+    files::SetFaultPlan(plan);
+    EXPECT_FALSE(files::AppendLine("ANGLER.LOG", "third", "head"));
+  }
+  files::ClearFaultPlan();
+  EXPECT_TRUE(files::AppendLine("ANGLER.LOG", "fourth", "head"));
+  EXPECT_EQ(Get("ANGLER.LOG"), "head\nfirst\nfourth\n");
+}
+
 }  // namespace

@@ -25,6 +25,31 @@ class LiveWellTest : public FishingTest {
   }
 };
 
+// What the log says became of a fish is what the live well then does with it.
+TEST_F(LiveWellTest, TheFateLoggedIsWhatTheWellDoes) {
+  struct {
+    std::initializer_list<double> kept;
+    double weight;
+    FishFate fate;
+    double totalAfter;
+  } cases[] = {
+      {{}, 0.99, FishFate::kReleasedUndersize, 0.0},
+      {{2.0, 3.0}, 1.0, FishFate::kKept, 6.0},
+      {{2.0, 3.0, 4.0, 5.0, 6.0}, 2.0, FishFate::kReleasedWellFull, 20.0},
+      {{3.0, 2.0, 4.0, 5.0, 6.0}, 2.01, FishFate::kKeptReplacingSmaller, 20.01},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weight);
+    gs.liveWell = {};
+    Fill(c.kept);
+    gs.fishWeight = c.weight;
+    EXPECT_EQ(AdmissionOf(c.weight), c.fate);
+    Type("x");
+    AdmitFish();
+    EXPECT_NEAR(gs.liveWellWeight, c.totalAfter, 1e-9);
+  }
+}
+
 TEST_F(LiveWellTest, LegalLimitIsOnePound) {
   struct {
     double weight;

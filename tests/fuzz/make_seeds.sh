@@ -3,11 +3,12 @@
 #   make_seeds.sh PLAY_DIR FINWATER_HEADLESS E2E_CASES_DIR OUT_DIR
 # lake: each lake file with "map.trn"; pictures: the tile file and the pictures; topics:
 # the topic files; honor: small rolls; restore: save files written by the game itself;
-# script: the end-to-end scripts; recording: a few of them recorded as they run.
+# script: the end-to-end scripts; recording: a few of them recorded as they run; angler_log:
+# the logs of the scripted days.
 set -euo pipefail
 play=$1 headless=$2 cases=$3 out=$4
 rm -rf "$out"
-mkdir -p "$out"/{lake,pictures,topics,honor,restore,script,recording}
+mkdir -p "$out"/{lake,pictures,topics,honor,restore,script,recording,angler_log}
 
 for map in "$play"/*.map; do
   { cat "$map"; printf '@@map.trn@@\n'; cat "$play/map.trn"; } >"$out/lake/$(basename "$map")"
@@ -41,6 +42,11 @@ if [ -z "$(ls "$out/restore")" ]; then echo "no save file was written" >&2; exit
 
 cp "$cases"/*.script "$out/script/" 2>/dev/null || true
 printf '1{ENTER}0{ENTER}ANN{ENTER}N{ENTER}{WAIT 500}{SHOT lake}{CLICK 5 40}{PACE 10}' >"$out/script/keys"
+
+# Logs: the goldens of the scripted days, one cut in the middle of its last line.
+cp "$cases"/../golden/*.ANGLER.LOG "$out/angler_log/"
+first=$(ls "$out/angler_log" | head -1)
+head -c -40 "$out/angler_log/$first" >"$out/angler_log/cut"
 
 for name in title boat_mouse lake_change fishing_first_catch; do
   rm -rf "$work/play" && cp -r "$play" "$work/play"

@@ -22,7 +22,7 @@ usr=$root/usr
 # path, then x (an executable) or f (a plain file)
 layout=(
   "games/finwater x" "games/finwater-headless x" "games/fwdoc x" "games/fwdoc-headless x"
-  "games/fwlake x"
+  "games/fwlake x" "games/fwlog x"
   "lib/games/finwater/finwater x"
   "$desktop f" "share/metainfo/$id.metainfo.xml f"
   "share/icons/hicolor/16x16/apps/finwater.png f"
@@ -30,7 +30,7 @@ layout=(
   "share/icons/hicolor/128x128/apps/finwater.png f"
   "share/man/man6/finwater.6 f" "share/man/man6/fwdoc.6 f"
   "share/man/man6/finwater-headless.6 f" "share/man/man6/fwdoc-headless.6 f"
-  "share/man/man6/fwlake.6 f"
+  "share/man/man6/fwlake.6 f" "share/man/man6/fwlog.6 f"
   "share/doc/finwater/README.md f" "share/doc/finwater/examples/mypond.map f"
 )
 for entry in "${layout[@]}"; do
@@ -63,6 +63,14 @@ cp "$(ls "$usr/share/games/finwater"/*.map | head -n 1)" "$work/lakes/"
 env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/games/fwlake" preview \
   "$(ls "$work/lakes"/*.map)" "$work/lake.png" >"$work/fwlake.log" 2>&1 ||
   fail "the installed fwlake could not draw a lake: $(cat "$work/fwlake.log")"
+
+# fwlog reports a log kept beside a lake, drawing it with the installed game's tiles.
+"$build/tests/fwlog/make_year_log" "$work/lakes/ANGLER.LOG" 20 >/dev/null
+env -u FINWATER_HOME -u XDG_DATA_HOME HOME="$work/nohome" "$usr/games/fwlog" report \
+  "$work/lakes/ANGLER.LOG" "$work/report.html" >"$work/fwlog.log" 2>&1 ||
+  fail "the installed fwlog could not write a report: $(cat "$work/fwlog.log")"
+grep -q 'data:image/png;base64,' "$work/report.html" 2>/dev/null ||
+  fail "the installed fwlog drew no lake: $(cat "$work/fwlog.log")"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$usr/$desktop" || fail "desktop entry invalid"

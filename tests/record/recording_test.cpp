@@ -128,6 +128,12 @@ TEST(RecordingForm, EveryKindOfCallComesBackAsItWasWritten) {
   Call printFailed = print;
   printFailed.ok = false;
   Call shot = Named(Ask::kShot, "Finwater-20240501-120000.png");
+  Call counted = Named(Ask::kCountLines, "ANGLER.LOG");
+  counted.bytes = "day,\"O'NEIL, J\",farmpond.map,";
+  counted.size = 41;
+  Call notCounted = Named(Ask::kCountLines, "ANGLER.LOG");
+  notCounted.bytes = "day,";
+  notCounted.ok = false;
   Call screen = Make(Ask::kScreen);
   screen.digest = 0xDEADBEEFCAFEF00DULL;
   std::string binary(600, '\0');
@@ -137,6 +143,9 @@ TEST(RecordingForm, EveryKindOfCallComesBackAsItWasWritten) {
       Make(Ask::kAdapter, {9}),
       Make(Ask::kDisplay, {0}),
       Make(Ask::kDate, {2024, 5, 1}),
+      Make(Ask::kDate, {2024, 5, 1, 23 * 3600 + 59 * 60 + 58}),
+      counted,
+      notCounted,
       Make(Ask::kSeed, {4294967295}),
       screen,
       Make(Ask::kKeyTest, {0}),
@@ -345,6 +354,9 @@ TEST(RecordingForm, ADamagedRecordingIsAnErrorWithItsLine) {
       {"m8,0,0@0\n", 4, "a mouse reading off the screen"},
       {"M2\n", 4, "neither 0 nor 1"},
       {"date 1992-13-07\n", 4, "a date no calendar has"},
+      {"date 1992-03-07 24:00:00\n", 4, "a time no clock shows"},
+      {"date 1992-03-07 9:00:00\n", 4, "bad time of day"},
+      {"count \"ANGLER.LOG\" \"day,\" -1\n", 4, "bad count"},
       {"seed 4294967296\n", 4, "a value no device gives"},
       {"display 5\n", 4, "a value no device gives"},
       {"read \"a\" 10 shipped 11 0000000000000000\n", 4, "more bytes read than the read takes"},

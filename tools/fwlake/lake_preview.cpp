@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCell = 16;  // pixels of a tile, and of a cell in the depth picture
+constexpr int kCell = kLakePictureCell;
 constexpr int kWindowColumns = 33;
 constexpr int kWindowRows = 20;
 constexpr int kWindowX = 112;  // the map window's top left on the screen
@@ -39,13 +39,15 @@ constexpr int kLastOriginRow = kLakeRows - kWindowRows;           // 10
 constexpr int kStartColour = 10;
 constexpr int kFlagColour = 14;
 
-struct Picture {
-  int width = kLakeColumns * kCell;
-  int height = kLakeRows * kCell;
-  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(
-      static_cast<std::size_t>(kLakeColumns * kCell * kLakeRows * kCell), 0);
-  std::uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
+using Picture = LakePicture;
+
+Picture BlankPicture() {
+  Picture picture;
+  picture.width = kLakeColumns * kCell;
+  picture.height = kLakeRows * kCell;
+  picture.pixels.assign(static_cast<std::size_t>(picture.width * picture.height), 0);
+  return picture;
+}
 
 struct Cell {
   int c, r;
@@ -158,11 +160,10 @@ fs::path DepthsPictureFor(const fs::path& out) {
   return depths;
 }
 
-bool WritePreview(const PreviewRequest& request, std::string* error) {
+bool DrawLakePictures(const fs::path& given, const fs::path& dataDir, std::uint32_t seed,
+                      LakePicture* tiles, LakePicture* depths, std::string* error) {
   std::error_code failure;
-  const fs::path lake = fs::absolute(request.lake, failure);
-  const fs::path out = fs::absolute(request.out, failure);
-  const fs::path depthsOut = fs::absolute(request.depthsOut, failure);
+  const fs::path lake = fs::absolute(given, failure);
   if (failure) {
     *error = failure.message();
     return false;
@@ -170,37 +171,50 @@ bool WritePreview(const PreviewRequest& request, std::string* error) {
   std::vector<std::string> lines;
   std::string reason;
   if (!files::ReadTextLines(lake.string(), kFileLimits.lakeFile, &lines, &reason)) {
-    *error = "cannot read " + request.lake.string() + ": " + reason;
+    *error = "cannot read " + given.string() + ": " + reason;
     return false;
   }
   if (lines.size() < static_cast<std::size_t>(3 + kLakeRows)) {
-    *error = request.lake.string() + " ends before its 33rd line, so it is no whole lake " +
+    *error = given.string() + " ends before its 33rd line, so it is no whole lake " +
              "(fwlake check says more)";
     return false;
   }
   OpenGraphics();
   std::optional<Cell> flag;
   {
-    InDirectory inData(request.dataDir);
+    InDirectory inData(dataDir);
     if (!inData.entered()) {
-      *error = "cannot enter " + request.dataDir.string();
+      *error = "cannot enter " + dataDir.string();
       return false;
     }
-    flag = TakeIntoPlay(lake, request.seed);
+    flag = TakeIntoPlay(lake, seed);
   }
   const Cell start{gs.boatColumn, gs.boatRow};
-  Picture tiles;
-  DrawTiles(tiles);
-  DrawBoatAtStart(tiles);
-  FrameCell(start, kStartColour, tiles);
-  Picture depths;
-  DrawDepths(depths);
-  FillCell(start, kStartColour, depths);
+  *tiles = BlankPicture();
+  DrawTiles(*tiles);
+  DrawBoatAtStart(*tiles);
+  FrameCell(start, kStartColour, *tiles);
+  *depths = BlankPicture();
+  DrawDepths(*depths);
+  FillCell(start, kStartColour, *depths);
   if (flag) {
-    FrameCell(*flag, kFlagColour, tiles);
-    FillCell(*flag, kFlagColour, depths);
+    FrameCell(*flag, kFlagColour, *tiles);
+    FillCell(*flag, kFlagColour, *depths);
   }
-  return WritePicture(out, tiles, error) && WritePicture(depthsOut, depths, error);
+  return true;
+}
+
+bool WritePreview(const PreviewRequest& request, std::string* error) {
+  std::error_code failure;
+  const fs::path out = fs::absolute(request.out, failure);
+  const fs::path depthsOut = fs::absolute(request.depthsOut, failure);
+  if (failure) {
+    *error = failure.message();
+    return false;
+  }
+  Picture tiles, depths;
+  return DrawLakePictures(request.lake, request.dataDir, request.seed, &tiles, &depths, error) &&
+         WritePicture(out, tiles, error) && WritePicture(depthsOut, depths, error);
 }
 
 }  // namespace fwlake

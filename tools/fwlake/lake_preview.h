@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fwlake {
 
@@ -15,6 +16,22 @@ struct PreviewRequest {
   std::filesystem::path depthsOut;
   std::uint32_t seed = 1;  // the depths hold a little chance; a fixed seed repeats them
 };
+
+// A picture of the whole lake, a colour number of the default palette per pixel.
+struct LakePicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+constexpr int kLakePictureCell = 16;  // pixels of a map cell in both pictures
+
+// The lake's two pictures, as WritePreview writes them: the tiles with the boat at its start
+// and the start and flag framed, and the depths. False with a reason in *error when a file
+// cannot be read.
+bool DrawLakePictures(const std::filesystem::path& lake, const std::filesystem::path& dataDir,
+                      std::uint32_t seed, LakePicture* tiles, LakePicture* depths,
+                      std::string* error);
 
 // "OUT-depths.png" for "OUT.png" (and for "OUT" without the ending).
 std::filesystem::path DepthsPictureFor(const std::filesystem::path& out);
