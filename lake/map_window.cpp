@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/fatal_file_error.h"
+#include "base/file_limits.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/pointer.h"
 

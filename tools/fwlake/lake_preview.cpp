@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/file_limits.h"
 #include "base/random.h"
 #include "boat/movement.h"
 #include "lake/boat_start.h"
@@ -18,7 +19,6 @@
 #include "platform/core/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "tools/fwlake/current_dir.h"
 
