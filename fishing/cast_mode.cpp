@@ -1,6 +1,7 @@
 // Cast mode: the second command loop, with the cast cursor on the lake view.
 #include "fishing/cast_mode.h"
 
+#include "base/command_observer.h"
 #include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
@@ -13,7 +14,6 @@
 #include "platform/program.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
 #include "shell/quit.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

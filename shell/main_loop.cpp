@@ -2,6 +2,7 @@
 // key or click for the rest of the program's life.
 #include "shell/main_loop.h"
 
+#include "base/command_observer.h"
 #include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/motors.h"
@@ -193,18 +194,6 @@ void StartNewDay() {
   gs.viewRow = 0;
   DrawMapWindow(0, 0);
   DayStart();
-}
-
-namespace {
-void (*commandObserver)() = nullptr;
-}  // namespace
-
-void SetCommandObserver(void (*observer)()) {
-  commandObserver = observer;
-}
-
-void CommandDone() {
-  if (commandObserver != nullptr) commandObserver();
 }
 
 void MainLoop() {
