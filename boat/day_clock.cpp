@@ -7,10 +7,10 @@
 
 #include "base/upper_case.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/program.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 
 namespace {

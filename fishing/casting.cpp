@@ -15,10 +15,10 @@
 #include "platform/program.h"
 #include "platform/speaker.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "tackle/catalogue.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 
 namespace {

@@ -26,11 +26,11 @@
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
-#include "shell/quit.h"
 #include "shell/save_game.h"
 #include "tackle/rod_box.h"
 #include "tackle/tackle_box.h"
 #include "ui/message_box.h"
+#include "ui/quit.h"
 #include "ui/tunes.h"
 
 namespace {

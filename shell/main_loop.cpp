@@ -19,10 +19,10 @@
 #include "platform/program.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "tackle/catalogue.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 #include "ui/tunes.h"
 

@@ -1,7 +1,5 @@
-// Leaving the game: the quit command and the fatal graphics error.
-#include "shell/quit.h"
-
-#include <string>
+// Leaving the game: the quit command, asked beside the message box it needs.
+#include "ui/quit.h"
 
 #include "platform/graphics.h"
 #include "platform/program.h"
@@ -32,10 +30,4 @@ void QuitGame() {
   program::WriteTextLine(kClosingLine);
   program::WriteTextLine("");
   program::Exit(0);
-}
-
-void FatalGraphicsError(std::string_view subject) {
-  const int error = gfx::GraphResult();
-  program::WriteTextLine(std::string(subject) + ": " + gfx::GraphErrorMsg(error));
-  program::Exit(1);
 }
