@@ -21,7 +21,7 @@
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
-#include "ui/pointer.h"
+#include "ui/mouse_setup.h"
 #include "ui/tunes.h"
 
 namespace {
