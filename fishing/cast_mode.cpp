@@ -12,7 +12,6 @@
 #include "lake/map_window.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
-#include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
@@ -35,34 +34,34 @@ bool CursorMayMove(int dx, int dy) {
   return true;
 }
 
-void HandleCastKey() {
+void HandleCastKey(const CastModeDispatch& dispatch) {
   const char key = kbd::ReadKey();
   if (key != 0) {
     gs.lastKey = key;
-    DispatchKey(Loop::kCastMode, UpperCase(key));
+    dispatch.key(UpperCase(key));
     return;
   }
   const int scan = static_cast<unsigned char>(kbd::ReadKey());
   gs.lastKey = 0;  // a scan code is no answer key
-  DispatchExtendedKey(Loop::kCastMode, scan);
+  dispatch.extendedKey(scan);
 }
 
 // Over the command panel a click runs the command of its zone; the cast zone does nothing.
-void PanelClick() {
+void PanelClick(const CastModeDispatch& dispatch) {
   const int zone = HitTest(gs.pointerX, gs.pointerY, static_cast<int>(kCommandHotspots.size()),
                            kCommandHotspots.data());
-  if (zone != 0) DispatchClick(Loop::kCastMode, zone);
+  if (zone != 0) dispatch.click(zone);
 }
 
 // Returns true when the right button asks to leave cast mode.
-bool HandleCastMouse() {
+bool HandleCastMouse(const CastModeDispatch& dispatch) {
   FollowMouseWithPanelShape();
   if (gs.pointerX < 110) {
     FollowMouseWithPanelShape();
     if (gs.mouseButtons != gs.previousButtons) {
       gs.previousButtons = gs.mouseButtons;
       if (gs.mouseButtons == 2) return true;
-      if (gs.mouseButtons != 0) PanelClick();
+      if (gs.mouseButtons != 0) PanelClick(dispatch);
     }
   }
   gs.castCursorX = gs.pointerX;
@@ -131,16 +130,16 @@ void PlaceCastCursorAboveBoat() {
   DrawCastCursor();
 }
 
-void RunCastMode() {
+void RunCastMode(const CastModeDispatch& dispatch) {
   weighedInFromCastMode = false;
   EnterCastMode();
   for (;;) {
     CommandDone();
     BadLuckCheck();
     if (gs.outboardRunning) CheckWaterInlet();
-    if (gs.mouseInUse && HandleCastMouse()) break;
+    if (gs.mouseInUse && HandleCastMouse(dispatch)) break;
     if (weighedInFromCastMode) break;
-    if (kbd::KeyPressed()) HandleCastKey();
+    if (kbd::KeyPressed()) HandleCastKey(dispatch);
     if (program::TakeCloseRequest()) QuitGame();  // the desktop's close, asked as ALT-Q is
     if (weighedInFromCastMode) break;
     if (gs.lastKey == kbd::kEsc) break;

@@ -23,6 +23,7 @@
 #include "lake/weather.h"
 #include "platform/keyboard.h"
 #include "shell/boss.h"
+#include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
@@ -46,7 +47,7 @@ After WeighInAndFishAgain(char) {
 
 // Cast mode asks its own questions; a weighed-in day answered with Y starts a new one.
 After CastModeThenNewDay(char) {
-  RunCastMode();
+  RunCastMode(kCastModeDispatch);
   return gs.dayWeighedIn && UpperCase(gs.lastKey) == 'Y' ? After::kNewDay : After::kGoOn;
 }
 

@@ -60,6 +60,12 @@ void DispatchClick(Loop loop, int hotspot) {
   if (const Command* command = FindHotspotCommand(loop, hotspot)) RunIn(loop, *command, 0);
 }
 
+const CastModeDispatch kCastModeDispatch = {
+    [](char key) { DispatchKey(Loop::kCastMode, key); },
+    [](int scan) { DispatchExtendedKey(Loop::kCastMode, scan); },
+    [](int hotspot) { DispatchClick(Loop::kCastMode, hotspot); },
+};
+
 void Beep() {
   speaker::Sound(440);
   clk::Delay(250);
