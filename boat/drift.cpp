@@ -60,18 +60,13 @@ void PutBoatAt(int column, int row) {
   ScrollViewOverBoat();
 }
 
-int BoatCentreX() {
-  return (gs.boatColumn - gs.viewColumn + 7) * 16 + 8;
-}
-int BoatCentreY() {
-  return (gs.boatRow - gs.viewRow + 1) * 16 + 8;
-}
-
 // The line is only taken off when it is on the screen: at the start of cast mode there is
 // none, and drawing it by exclusive-or would leave one behind.
 void EraseCastLine() {
   HidePointer();
-  if (gs.castLineDrawn) XorLine(BoatCentreX(), BoatCentreY(), gs.castCursorX, gs.castCursorY, 15);
+  if (gs.castLineDrawn)
+    XorLine(CellCentreX(gs.boatColumn), CellCentreY(gs.boatRow), gs.castCursorX, gs.castCursorY,
+            15);
   gs.castLineDrawn = false;
   if (gs.castModeActive) EraseCastCursor();
   ShowPointer();
@@ -82,8 +77,8 @@ void EraseCastLine() {
 // retrieve starts from, and taking that cross off under the line would leave the line's
 // pixels behind.
 void PlaceCursorAboveBoat() {
-  gs.castCursorX = static_cast<std::int16_t>(BoatCentreX());
-  gs.castCursorY = static_cast<std::int16_t>((gs.boatRow - gs.viewRow) * 16 + 8);
+  gs.castCursorX = static_cast<std::int16_t>(CellCentreX(gs.boatColumn));
+  gs.castCursorY = static_cast<std::int16_t>(CellAboveCentreY(gs.boatRow));
   if (gs.castModeActive && !gs.castLineDrawn) DrawCastCursor();
 }
 

@@ -37,11 +37,6 @@ constexpr std::array<Compass, 8> kCompass = {{
     {-1, -1, 'Q'},
 }};
 
-constexpr int kLastViewColumn = 42;
-constexpr int kLastViewRow = 10;
-constexpr int kViewColumns = 33;
-constexpr int kViewRows = 20;
-
 const Compass& CompassOf(char heading) {
   const int i = heading - 'a';
   return kCompass[static_cast<std::size_t>(i >= 0 && i < 8 ? i : 0)];
@@ -79,8 +74,8 @@ void RefuseWithoutPropulsion() {
 bool LeavesView(const Compass& move) {
   const int column = gs.boatColumn - gs.viewColumn;
   const int row = gs.boatRow - gs.viewRow;
-  return (move.dr < 0 && row == 0) || (move.dr > 0 && row == kViewRows - 1) ||
-         (move.dc < 0 && column == 0) || (move.dc > 0 && column == kViewColumns - 1);
+  return (move.dr < 0 && row == 0) || (move.dr > 0 && row == kWindowRows - 1) ||
+         (move.dc < 0 && column == 0) || (move.dc > 0 && column == kWindowColumns - 1);
 }
 
 bool LeavesMap(const Compass& move) {

@@ -125,8 +125,8 @@ void EndCastModeForNewDay() {
 
 // A cross still standing elsewhere is taken off by the draw itself.
 void PlaceCastCursorAboveBoat() {
-  gs.castCursorX = static_cast<std::int16_t>(16 * (gs.boatColumn - gs.viewColumn + 7) + 8);
-  gs.castCursorY = static_cast<std::int16_t>(16 * (gs.boatRow - gs.viewRow) + 8);
+  gs.castCursorX = static_cast<std::int16_t>(CellCentreX(gs.boatColumn));
+  gs.castCursorY = static_cast<std::int16_t>(CellAboveCentreY(gs.boatRow));
   DrawCastCursor();
 }
 
