@@ -10,6 +10,3 @@ void TakeStep();
 void RedrawBoatCell();
 void UpdateSideCells();
 void LocateWeighInFlag();
-// Column and row offsets of a heading 'a'..'h'.
-int HeadingColumnStep(char heading);
-int HeadingRowStep(char heading);
