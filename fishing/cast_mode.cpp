@@ -10,6 +10,7 @@
 #include "fishing/casting.h"
 #include "fishing/snags.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "shell/game_state.h"
@@ -115,9 +116,7 @@ void EndCastModeForNewDay() {
   // The cross goes with the day it stood on: the map is drawn anew below, but a cross over
   // the panel or the status bar would stay.
   EraseCastCursor();
-  gs.viewColumn = 0;
-  gs.viewRow = 0;
-  DrawMapWindow(0, 0);
+  DrawViewAtOrigin();
   gs.quitLoop = true;  // the main loop begins the next day on the same lake
   gs.lastKey = answer;
   weighedInFromCastMode = true;

@@ -133,3 +133,9 @@ bool MoveViewOverBoat() {
 void ScrollViewOverBoat() {
   if (MoveViewOverBoat()) DrawMapWindow(gs.viewColumn, gs.viewRow);
 }
+
+void DrawViewAtOrigin() {
+  gs.viewColumn = 0;
+  gs.viewRow = 0;
+  DrawMapWindow(0, 0);
+}

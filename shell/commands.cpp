@@ -18,7 +18,6 @@
 #include "help/lcd.h"
 #include "lake/contour.h"
 #include "lake/depths.h"
-#include "lake/map_window.h"
 #include "lake/scrolling.h"
 #include "lake/weather.h"
 #include "platform/keyboard.h"
@@ -58,9 +57,7 @@ After ChangeLakeThenNewDay(char) {
   if (gs.lakeFile == gs.previousLakeFile) return After::kGoOn;
   GenerateDepths();
   LocateWeighInFlag();
-  gs.viewColumn = 0;
-  gs.viewRow = 0;
-  DrawMapWindow(0, 0);
+  DrawViewAtOrigin();
   DrawCommandPanel();
   DayStart();
   return After::kGoOn;

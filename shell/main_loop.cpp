@@ -190,9 +190,7 @@ void ResumeRestored() {
 }
 
 void StartNewDay() {
-  gs.viewColumn = 0;
-  gs.viewRow = 0;
-  DrawMapWindow(0, 0);
+  DrawViewAtOrigin();
   DayStart();
 }
 
