@@ -10,6 +10,13 @@
 
 namespace {
 
+// A key without a command in the main loop: 440 Hz for 250 ms.
+void Beep() {
+  speaker::Sound(440);
+  clk::Delay(250);
+  speaker::NoSound();
+}
+
 // The one day the main loop's commands can end is followed by the next at once.
 void RunInMainLoop(const Command& command, char key) {
   if (command.run(key) == After::kNewDay) StartNewDay();
@@ -65,9 +72,3 @@ const CastModeDispatch kCastModeDispatch = {
     [](int scan) { DispatchExtendedKey(Loop::kCastMode, scan); },
     [](int hotspot) { DispatchClick(Loop::kCastMode, hotspot); },
 };
-
-void Beep() {
-  speaker::Sound(440);
-  clk::Delay(250);
-  speaker::NoSound();
-}

@@ -15,4 +15,3 @@ void DispatchExtendedKey(Loop loop, int scan);
 void DispatchClick(Loop loop, int hotspot);
 // The three above for cast mode, as RunCastMode takes them.
 extern const CastModeDispatch kCastModeDispatch;
-void Beep();  // 440 Hz for 250 ms
