@@ -30,19 +30,20 @@ floor_placed=(shell/game_state:10 boat/day_clock:30)
 # Includes against the order that remain, "FILE HEADER", each with the reason: none.
 floor_exceptions=()
 
-# floor_of PATH: prints "RANK UNIT" for a game file or header, or nothing for one of no
-# game folder; a file placed on a floor of its own is its own unit.
+# floor_of PATH: sets floor and unit to the rank and unit of a game file or header, floor
+# to nothing for one of no game folder; a file placed on a floor of its own is its own unit.
 floor_of() {
-  local path=$1 entry stem=${1%.*} folder=${1%%/*}
+  local entry stem=${1%.*} folder=${1%%/*}
+  floor="" unit=""
   for entry in "${floor_placed[@]}"; do
     if [ "$stem" = "${entry%%:*}" ]; then
-      echo "${entry##*:} ${entry%%:*}"
+      floor=${entry##*:} unit=${entry%%:*}
       return
     fi
   done
   for entry in "${floor_rank[@]}"; do
     if [ "$folder" = "${entry%%:*}" ]; then
-      echo "${entry##*:} $folder"
+      floor=${entry##*:} unit=$folder
       return
     fi
   done
@@ -50,7 +51,7 @@ floor_of() {
 
 # floor_allows FILE HEADER: true when FILE may include HEADER.
 floor_allows() {
-  local file=$1 header=$2 exception
+  local file=$1 header=$2 exception from_floor from_unit
   case $header in
     platform/*/*) return 1 ;;
     platform/*) return 0 ;;
@@ -58,13 +59,13 @@ floor_allows() {
   for exception in "${floor_exceptions[@]}"; do
     [ "$exception" = "$file $header" ] && return 0
   done
-  local from to
-  from=$(floor_of "$file")
-  to=$(floor_of "$header")
-  [ -n "$to" ] || return 1
-  [ "${from#* }" = "${to#* }" ] && return 0
+  floor_of "$file"
+  from_floor=$floor from_unit=$unit
+  floor_of "$header"
+  [ -n "$floor" ] || return 1
+  [ "$unit" = "$from_unit" ] && return 0
   # Nothing stands on fwdoc/, and it on nothing of the game.
-  [ "${to#* }" != fwdoc ] && [ "${to%% *}" -lt "${from%% *}" ]
+  [ "$unit" != fwdoc ] && [ "$floor" -lt "$from_floor" ]
 }
 
 check_floors() {
