@@ -6,15 +6,17 @@
 #include <string>
 
 #include "base/upper_case.h"
-#include "boat/angler_log.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 
 namespace {
+
+void (*dayRanOutCall)() = nullptr;
+void (*nextDayBegunCall)() = nullptr;
 
 constexpr int kDaySeconds = 21600;
 
@@ -46,7 +48,7 @@ void SetClock(int hours) {
 // The day ran out: the catch is lost, and the player may quit or fish on the same lake. The
 // action that used up the time still finishes after this returns.
 void EndOfDay() {
-  LogDayEnded(DayEnd::kTimedOut, 0.0);  // with the live well it loses now
+  if (dayRanOutCall != nullptr) dayRanOutCall();  // with the live well it loses now
   ShowMessageLines({"Sorry...you have run out of time to fish.",
                     "Next time, try to get your fish weighed", "in before the time has expired!"},
                    BoxCloses::kAfterSevenSeconds);
@@ -125,7 +127,7 @@ void NewDayOnSameLake() {
   DrawPointsField();
   ShowPointer();
   gs.halfHourWarned = false;
-  LogDayBegun();
+  if (nextDayBegunCall != nullptr) nextDayBegunCall();
 }
 
 void DrawBottomLine() {
@@ -143,4 +145,9 @@ void DrawBottomLine() {
     TextAt(440, textY, 8, "Finwater version 1.3");
   }
   ShowPointer();
+}
+
+void SetDayRunOutCalls(void (*ranOut)(), void (*nextDayBegun)()) {
+  dayRanOutCall = ranOut;
+  nextDayBegunCall = nextDayBegun;
 }

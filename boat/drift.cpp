@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/heading.h"
 #include "base/random.h"
 #include "base/upper_case.h"
 #include "boat/day_clock.h"
@@ -25,32 +26,15 @@
 
 namespace {
 
-// The direction key of each heading 'a'..'h', and the key of the way back.
-constexpr char kHeadingKeys[] = "WEDCXZAQ";
-
-char KeyOfHeading(char heading) {
-  if (heading < 'a' || heading > 'h') return 0;
-  return kHeadingKeys[heading - 'a'];
-}
-
+// The direction key of the way back; 0 for a key that is no direction.
 char OppositeKey(char key) {
-  for (int i = 0; i < 8; ++i) {
-    if (kHeadingKeys[i] == key) return kHeadingKeys[(i + 4) % 8];
-  }
-  return 0;
+  const char heading = HeadingOfKey(key);
+  return heading == 0 ? 0 : HeadingKey(Opposite(heading));
 }
-
-struct Offset {
-  int dc, dr;
-};
 
 // The rescuers look east, west, north, south, then the diagonals.
 constexpr Offset kRescueOrder[] = {{1, 0},  {-1, 0},  {0, -1}, {0, 1},
                                    {1, -1}, {-1, -1}, {1, 1},  {-1, 1}};
-
-// Downwind of a wind from north, north-east, ... north-west (windDirection 1..8).
-constexpr Offset kDownwind[] = {{0, 1},  {-1, 1}, {-1, 0}, {-1, -1},
-                                {0, -1}, {1, -1}, {1, 0},  {1, 1}};
 
 void PutBoatAt(int column, int row) {
   RedrawBoatCell();
@@ -60,18 +44,13 @@ void PutBoatAt(int column, int row) {
   ScrollViewOverBoat();
 }
 
-int BoatCentreX() {
-  return (gs.boatColumn - gs.viewColumn + 7) * 16 + 8;
-}
-int BoatCentreY() {
-  return (gs.boatRow - gs.viewRow + 1) * 16 + 8;
-}
-
 // The line is only taken off when it is on the screen: at the start of cast mode there is
 // none, and drawing it by exclusive-or would leave one behind.
 void EraseCastLine() {
   HidePointer();
-  if (gs.castLineDrawn) XorLine(BoatCentreX(), BoatCentreY(), gs.castCursorX, gs.castCursorY, 15);
+  if (gs.castLineDrawn)
+    XorLine(CellCentreX(gs.boatColumn), CellCentreY(gs.boatRow), gs.castCursorX, gs.castCursorY,
+            15);
   gs.castLineDrawn = false;
   if (gs.castModeActive) EraseCastCursor();
   ShowPointer();
@@ -82,14 +61,15 @@ void EraseCastLine() {
 // retrieve starts from, and taking that cross off under the line would leave the line's
 // pixels behind.
 void PlaceCursorAboveBoat() {
-  gs.castCursorX = static_cast<std::int16_t>(BoatCentreX());
-  gs.castCursorY = static_cast<std::int16_t>((gs.boatRow - gs.viewRow) * 16 + 8);
+  gs.castCursorX = static_cast<std::int16_t>(CellCentreX(gs.boatColumn));
+  gs.castCursorY = static_cast<std::int16_t>(CellAboveCentreY(gs.boatRow));
   if (gs.castModeActive && !gs.castLineDrawn) DrawCastCursor();
 }
 
 bool DownwindCell(int* column, int* row) {
   if (gs.windDirection < 1 || gs.windDirection > 8) return false;
-  const Offset& d = kDownwind[gs.windDirection - 1];
+  // The wind blows from north, north-east, ... north-west (windDirection 1..8).
+  const Offset d = HeadingStep(Opposite(static_cast<char>('a' + gs.windDirection - 1)));
   *column = gs.boatColumn + d.dc;
   *row = gs.boatRow + d.dr;
   return InsideLake(*column, *row);
@@ -105,9 +85,9 @@ bool StuckTest(char key) {
   const char last = UpperCase(gs.lastMoveKey);
   bool permitted = false;
   if (k == '-') {
-    permitted = last != 0 && last == KeyOfHeading(gs.heading);
+    permitted = last != 0 && last == HeadingKey(gs.heading);
   } else if (k == '+') {
-    permitted = last == '-' || (last != 0 && last == OppositeKey(KeyOfHeading(gs.heading)));
+    permitted = last == '-' || (last != 0 && last == OppositeKey(HeadingKey(gs.heading)));
   } else if (OppositeKey(k) != 0) {
     permitted = last == '-' || last == OppositeKey(k);
   }

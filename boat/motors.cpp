@@ -8,7 +8,6 @@
 #include "base/random.h"
 #include "boat/day_clock.h"
 #include "boat/panel.h"
-#include "fishing/aerator.h"
 #include "help/lcd.h"
 #include "lake/lake_file.h"
 #include "shell/game_state.h"
@@ -18,6 +17,8 @@
 #include "ui/tunes.h"
 
 namespace {
+
+void (*aeratorSwitch)() = nullptr;
 
 bool AnchorDown() {
   return gs.anchorState == "Down";
@@ -52,7 +53,7 @@ void BatteryDead(std::initializer_list<std::string_view> message) {
   gs.trollingMotorOn = false;
   gs.lcdOn = false;
   ToggleLcd();
-  ToggleAerator();
+  if (aeratorSwitch != nullptr) aeratorSwitch();
   gs.aeratorOn = false;
   ShowMessageLines(message);
 }
@@ -278,4 +279,8 @@ double GasPerStepAtSpeed(int speed) {
 int OutboardStepSeconds(int speed) {
   constexpr std::array<int, 5> kSeconds = {30, 25, 20, 15, 10};
   return speed >= 1 && speed <= 5 ? kSeconds[static_cast<std::size_t>(speed - 1)] : 0;
+}
+
+void SetAeratorSwitch(void (*toggle)()) {
+  aeratorSwitch = toggle;
 }

@@ -20,3 +20,7 @@ bool PropulsionInUse();  // outboard, trolling motor or paddle
 int TrollingStepSeconds();
 double GasPerStepAtSpeed(int speed);
 int OutboardStepSeconds(int speed);
+// The live well's aerator switch, which a dead battery runs with the other electric
+// switches. The live well stands above the boat, so the shell hands the switch down
+// (shell/upward_calls.cpp); until then a dead battery leaves the aerator alone.
+void SetAeratorSwitch(void (*toggle)());

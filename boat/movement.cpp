@@ -2,9 +2,7 @@
 // and the fixed work after every step.
 #include "boat/movement.h"
 
-#include <array>
-#include <string_view>
-
+#include "base/heading.h"
 #include "base/upper_case.h"
 #include "boat/anchor.h"
 #include "boat/day_clock.h"
@@ -21,48 +19,15 @@
 
 namespace {
 
-struct Compass {
-  int dc, dr;
-  char key;  // the direction key of the heading
-};
-// Headings 'a'..'h', clockwise from north.
-constexpr std::array<Compass, 8> kCompass = {{
-    {0, -1, 'W'},
-    {1, -1, 'E'},
-    {1, 0, 'D'},
-    {1, 1, 'C'},
-    {0, 1, 'X'},
-    {-1, 1, 'Z'},
-    {-1, 0, 'A'},
-    {-1, -1, 'Q'},
-}};
-
-constexpr int kLastViewColumn = 42;
-constexpr int kLastViewRow = 10;
-constexpr int kViewColumns = 33;
-constexpr int kViewRows = 20;
-
-const Compass& CompassOf(char heading) {
-  const int i = heading - 'a';
-  return kCompass[static_cast<std::size_t>(i >= 0 && i < 8 ? i : 0)];
-}
-
-char Opposite(char heading) {
-  return static_cast<char>('a' + (heading - 'a' + 4) % 8);
-}
-
-// The heading a direction letter stands for; 0 for none.
-char HeadingOfKey(char key) {
-  const char letter = UpperCase(key);
-  for (std::size_t i = 0; i < kCompass.size(); ++i)
-    if (kCompass[i].key == letter) return static_cast<char>('a' + i);
-  return 0;
+// The heading a direction letter of either case stands for; 0 for none.
+char HeadingOfLetter(char key) {
+  return HeadingOfKey(UpperCase(key));
 }
 
 char HeadingOfMoveKey(char key) {
   if (key == '+') return gs.heading;
   if (key == '-') return Opposite(gs.heading);
-  return HeadingOfKey(key);
+  return HeadingOfLetter(key);
 }
 
 void ShowBoat() {
@@ -76,19 +41,19 @@ void RefuseWithoutPropulsion() {
                     "trolling motor or use the paddle before you", "can move the boat...."});
 }
 
-bool LeavesView(const Compass& move) {
+bool LeavesView(const Offset& move) {
   const int column = gs.boatColumn - gs.viewColumn;
   const int row = gs.boatRow - gs.viewRow;
-  return (move.dr < 0 && row == 0) || (move.dr > 0 && row == kViewRows - 1) ||
-         (move.dc < 0 && column == 0) || (move.dc > 0 && column == kViewColumns - 1);
+  return (move.dr < 0 && row == 0) || (move.dr > 0 && row == kWindowRows - 1) ||
+         (move.dc < 0 && column == 0) || (move.dc > 0 && column == kWindowColumns - 1);
 }
 
-bool LeavesMap(const Compass& move) {
+bool LeavesMap(const Offset& move) {
   return !InsideLake(gs.boatColumn + move.dc, gs.boatRow + move.dr);
 }
 
 // The view can scroll no further in any component of the move.
-bool AtMapEnd(const Compass& move) {
+bool AtMapEnd(const Offset& move) {
   const bool rowBlocked = (move.dr < 0 && gs.viewRow == 0) ||
                           (move.dr > 0 && gs.viewRow == kLastViewRow) || move.dr == 0;
   const bool columnBlocked = (move.dc < 0 && gs.viewColumn == 0) ||
@@ -98,7 +63,7 @@ bool AtMapEnd(const Compass& move) {
 
 // The scroll commands are named for the way the picture moves: scrolling the view north
 // moves the picture down, and so on. North or south goes first.
-void ScrollViewToward(const Compass& move) {
+void ScrollViewToward(const Offset& move) {
   if (move.dr < 0) ScrollDown();
   if (move.dr > 0) ScrollUp();
   if (move.dc > 0) ScrollLeft();
@@ -110,7 +75,7 @@ void ScrollViewToward(const Compass& move) {
 void StepBoat(char typedKey, char direction) {
   gs.lastMoveKey = typedKey;
   RedrawBoatCell();
-  const Compass& move = CompassOf(direction);
+  const Offset move = HeadingStep(direction);
   gs.boatColumn = static_cast<std::int16_t>(gs.boatColumn + move.dc);
   gs.boatRow = static_cast<std::int16_t>(gs.boatRow + move.dr);
   TakeStep();
@@ -173,8 +138,8 @@ void ShowGasField() {
 
 void MoveInDirection(char key) {
   const char typed = TypedKey(key);
-  if (HeadingOfKey(typed) == 0 || !MayMove(typed)) return;
-  gs.heading = HeadingOfKey(typed);
+  if (HeadingOfLetter(typed) == 0 || !MayMove(typed)) return;
+  gs.heading = HeadingOfLetter(typed);
   StepBoat(typed, gs.heading);
 }
 
@@ -192,7 +157,7 @@ void MoveBack() {
 void HandleViewEdge(char key) {
   const char direction = HeadingOfMoveKey(key);
   if (direction == 0) return;
-  const Compass& move = CompassOf(direction);
+  const Offset move = HeadingStep(direction);
   const bool leavesView = LeavesView(move);
   if (!leavesView && !LeavesMap(move)) return;
   gs.edgeHandled = true;
@@ -240,7 +205,7 @@ void Rotate(bool clockwise) {
   if (!PropulsionInUse()) {
     RefuseWithoutPropulsion();
   } else {
-    gs.heading = static_cast<char>('a' + (gs.heading - 'a' + (clockwise ? 1 : 7)) % 8);
+    gs.heading = Turned(gs.heading, clockwise ? 1 : 7);
     gs.rotating = true;  // the trolling motor draws its lighter turning rate
     ConsumeEnergyShown();
     ChargeAndShowTime(5);
@@ -263,8 +228,8 @@ void RedrawBoatCell() {
 // the neighbours themselves.
 void UpdateSideCells() {
   // Port is a quarter turn counter-clockwise from the heading, starboard clockwise.
-  const Compass& port = CompassOf(static_cast<char>('a' + (gs.heading - 'a' + 6) % 8));
-  const Compass& starboard = CompassOf(static_cast<char>('a' + (gs.heading - 'a' + 2) % 8));
+  const Offset port = HeadingStep(Turned(gs.heading, 6));
+  const Offset starboard = HeadingStep(Turned(gs.heading, 2));
   gs.sideCell1 = {static_cast<std::int16_t>(gs.boatColumn + port.dc),
                   static_cast<std::int16_t>(gs.boatRow + port.dr - 1)};
   gs.sideCell2 = {static_cast<std::int16_t>(gs.boatColumn + starboard.dc),

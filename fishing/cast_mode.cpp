@@ -1,6 +1,7 @@
 // Cast mode: the second command loop, with the cast cursor on the lake view.
 #include "fishing/cast_mode.h"
 
+#include "base/command_observer.h"
 #include "base/upper_case.h"
 #include "boat/day_clock.h"
 #include "boat/drift.h"
@@ -9,14 +10,13 @@
 #include "fishing/casting.h"
 #include "fishing/snags.h"
 #include "lake/map_window.h"
+#include "lake/scrolling.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
-#include "shell/dispatch.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/quit.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 
 namespace {
@@ -35,34 +35,34 @@ bool CursorMayMove(int dx, int dy) {
   return true;
 }
 
-void HandleCastKey() {
+void HandleCastKey(const CastModeDispatch& dispatch) {
   const char key = kbd::ReadKey();
   if (key != 0) {
     gs.lastKey = key;
-    DispatchKey(Loop::kCastMode, UpperCase(key));
+    dispatch.key(UpperCase(key));
     return;
   }
   const int scan = static_cast<unsigned char>(kbd::ReadKey());
   gs.lastKey = 0;  // a scan code is no answer key
-  DispatchExtendedKey(Loop::kCastMode, scan);
+  dispatch.extendedKey(scan);
 }
 
 // Over the command panel a click runs the command of its zone; the cast zone does nothing.
-void PanelClick() {
+void PanelClick(const CastModeDispatch& dispatch) {
   const int zone = HitTest(gs.pointerX, gs.pointerY, static_cast<int>(kCommandHotspots.size()),
                            kCommandHotspots.data());
-  if (zone != 0) DispatchClick(Loop::kCastMode, zone);
+  if (zone != 0) dispatch.click(zone);
 }
 
 // Returns true when the right button asks to leave cast mode.
-bool HandleCastMouse() {
+bool HandleCastMouse(const CastModeDispatch& dispatch) {
   FollowMouseWithPanelShape();
   if (gs.pointerX < 110) {
     FollowMouseWithPanelShape();
     if (gs.mouseButtons != gs.previousButtons) {
       gs.previousButtons = gs.mouseButtons;
       if (gs.mouseButtons == 2) return true;
-      if (gs.mouseButtons != 0) PanelClick();
+      if (gs.mouseButtons != 0) PanelClick(dispatch);
     }
   }
   gs.castCursorX = gs.pointerX;
@@ -116,9 +116,7 @@ void EndCastModeForNewDay() {
   // The cross goes with the day it stood on: the map is drawn anew below, but a cross over
   // the panel or the status bar would stay.
   EraseCastCursor();
-  gs.viewColumn = 0;
-  gs.viewRow = 0;
-  DrawMapWindow(0, 0);
+  DrawViewAtOrigin();
   gs.quitLoop = true;  // the main loop begins the next day on the same lake
   gs.lastKey = answer;
   weighedInFromCastMode = true;
@@ -126,21 +124,21 @@ void EndCastModeForNewDay() {
 
 // A cross still standing elsewhere is taken off by the draw itself.
 void PlaceCastCursorAboveBoat() {
-  gs.castCursorX = static_cast<std::int16_t>(16 * (gs.boatColumn - gs.viewColumn + 7) + 8);
-  gs.castCursorY = static_cast<std::int16_t>(16 * (gs.boatRow - gs.viewRow) + 8);
+  gs.castCursorX = static_cast<std::int16_t>(CellCentreX(gs.boatColumn));
+  gs.castCursorY = static_cast<std::int16_t>(CellAboveCentreY(gs.boatRow));
   DrawCastCursor();
 }
 
-void RunCastMode() {
+void RunCastMode(const CastModeDispatch& dispatch) {
   weighedInFromCastMode = false;
   EnterCastMode();
   for (;;) {
     CommandDone();
     BadLuckCheck();
     if (gs.outboardRunning) CheckWaterInlet();
-    if (gs.mouseInUse && HandleCastMouse()) break;
+    if (gs.mouseInUse && HandleCastMouse(dispatch)) break;
     if (weighedInFromCastMode) break;
-    if (kbd::KeyPressed()) HandleCastKey();
+    if (kbd::KeyPressed()) HandleCastKey(dispatch);
     if (program::TakeCloseRequest()) QuitGame();  // the desktop's close, asked as ALT-Q is
     if (weighedInFromCastMode) break;
     if (gs.lastKey == kbd::kEsc) break;

@@ -10,15 +10,16 @@
 #include "fishing/fight.h"
 #include "fishing/lure_cell.h"
 #include "fishing/snags.h"
+#include "lake/map_window.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "tackle/catalogue.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 
 namespace {
@@ -57,8 +58,8 @@ void DrawLineTo(int x, int y) {
 }
 
 void SetCastOrigin() {
-  gs.castOriginX = static_cast<std::int16_t>(16 * (gs.boatColumn - gs.viewColumn + 7) + 8);
-  gs.castOriginY = static_cast<std::int16_t>(16 * (gs.boatRow - gs.viewRow + 1) + 8);
+  gs.castOriginX = static_cast<std::int16_t>(CellCentreX(gs.boatColumn));
+  gs.castOriginY = static_cast<std::int16_t>(CellCentreY(gs.boatRow));
 }
 
 void PlayCastSound() {

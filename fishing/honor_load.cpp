@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_limits.h"
 #include "base/upper_case.h"
 #include "platform/files.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 
 namespace {

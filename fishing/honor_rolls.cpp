@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_limits.h"
 #include "base/format.h"
 #include "fishing/honor_load.h"
 #include "fishing/printing.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lake/lake_file.h"
+#include "lake/map_window.h"
 #include "shell/game_state.h"
 
 struct LureCell {
@@ -15,15 +16,15 @@ struct LureCell {
 
 // Whole pixels to the cell they lie in, rounding down also left of or above the screen.
 inline int PixelToTile(int pixel) {
-  return pixel >= 0 ? pixel / 16 : -((15 - pixel) / 16);
+  return pixel >= 0 ? pixel / kCellPixels : -((kCellPixels - 1 - pixel) / kCellPixels);
 }
 
 // A point may lie over the panel, the status bar or beyond the map's edge; such a cell is
 // land without fish or cover (depth 0), so nothing is read outside the grids.
 inline LureCell LureCellAt(int x, int y) {
   LureCell cell;
-  cell.column = PixelToTile(x) - 7 + gs.viewColumn;
-  cell.row = PixelToTile(y) - 1 + gs.viewRow;
+  cell.column = PixelToTile(x) - kWindowFirstTileColumn + gs.viewColumn;
+  cell.row = PixelToTile(y) - kWindowFirstTileRow + gs.viewRow;
   cell.onMap = InsideLake(cell.column, cell.row);
   if (!cell.onMap) return cell;
   cell.mapChar = MapChar(cell.column, cell.row);

@@ -1,4 +1,4 @@
-// The menu's four working items.
+// The menu's first three items, written in items.cpp; the fourth is search.h's.
 #pragma once
 
 namespace fwdoc {
@@ -6,6 +6,5 @@ namespace fwdoc {
 void PrintManual();       // item 1
 void UnpackManual();      // item 2
 void PrintFormSection();  // item 3
-void FindAndDisplay();    // item 4
 
 }  // namespace fwdoc

@@ -2,6 +2,7 @@
 
 #include "fwdoc/items.h"
 #include "fwdoc/screen.h"
+#include "fwdoc/search.h"
 #include "platform/console.h"
 
 namespace fwdoc {

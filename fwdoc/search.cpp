@@ -1,7 +1,8 @@
 // Item 4: find a word or phrase and show each hit in a block of the manual.
+#include "fwdoc/search.h"
+
 #include <string>
 
-#include "fwdoc/items.h"
 #include "fwdoc/manual.h"
 #include "fwdoc/render.h"
 #include "fwdoc/screen.h"

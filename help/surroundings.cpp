@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/heading.h"
 #include "help/topic_file.h"
 #include "lake/lake_file.h"
 #include "lake/map_chars.h"
@@ -12,22 +13,6 @@
 #include "ui/draw.h"
 
 namespace {
-
-struct Offset {
-  int dc, dr;  // north is row - 1
-};
-
-// Ahead, behind, left and right of the boat for the headings 'a' (north) to 'h' (north-west).
-constexpr std::array<std::array<Offset, 4>, 8> kNeighbours = {{
-    {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}},
-    {{{1, -1}, {-1, 1}, {-1, -1}, {1, 1}}},
-    {{{1, 0}, {-1, 0}, {0, -1}, {0, 1}}},
-    {{{1, 1}, {-1, -1}, {1, -1}, {-1, 1}}},
-    {{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}},
-    {{{-1, 1}, {1, -1}, {1, 1}, {-1, -1}}},
-    {{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}},
-    {{{-1, -1}, {1, 1}, {-1, 1}, {1, -1}}},
-}};
 
 constexpr std::array<std::string_view, 4> kLabels = {
     "Ahead of you: ", "Behind you: ", "Left of you: ", "Right of you: "};
@@ -44,9 +29,12 @@ constexpr ExtraDescription kExtraDescriptions[] = {
 
 constexpr int kReportInk = 14;
 
-const std::array<Offset, 4>& NeighboursFor(char heading) {
-  const int index = heading >= 'a' && heading <= 'h' ? heading - 'a' : 0;
-  return kNeighbours[static_cast<std::size_t>(index)];
+// Ahead, behind, left (a quarter turn counter-clockwise) and right of the boat; a code that
+// is no heading reads as north.
+std::array<Offset, 4> NeighboursFor(char heading) {
+  const char h = IsHeading(heading) ? heading : 'a';
+  return {HeadingStep(h), HeadingStep(Opposite(h)), HeadingStep(Turned(h, 6)),
+          HeadingStep(Turned(h, 2))};
 }
 
 }  // namespace
@@ -61,7 +49,7 @@ void DescribeMapChar() {
 
 void ShowSurroundings() {
   TextAt(4, 1, kHelpTitleColour, TopicMenuText(kSurroundingsTopic));
-  const auto& neighbours = NeighboursFor(gs.heading);
+  const std::array<Offset, 4> neighbours = NeighboursFor(gs.heading);
   for (std::size_t i = 0; i < neighbours.size(); ++i) {
     // A cell beyond the map's edge reads as shoreline.
     gs.surroundChars[i] = MapChar(gs.boatColumn + neighbours[i].dc, gs.boatRow + neighbours[i].dr);

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base/fatal_file_error.h"
+#include "base/file_limits.h"
 #include "help/topic_file.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

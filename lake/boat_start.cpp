@@ -3,15 +3,13 @@
 
 #include <array>
 
+#include "base/heading.h"
 #include "lake/lake_file.h"
 #include "lake/map_chars.h"
 #include "shell/game_state.h"
 
 namespace {
 
-struct Offset {
-  int dc, dr;
-};
 // Below the flag, above, east, west, two east, two west, two below, two above.
 constexpr std::array<Offset, 8> kStartCandidates{
     {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}}};

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/heading.h"
 #include "base/random.h"
 #include "shell/game_state.h"
 
@@ -12,9 +13,6 @@ constexpr int kShallowFrom = 2;  // fish need at least this many feet of water
 constexpr int kShallowTo = 4;    // up to here any cell may hold fish
 constexpr int kDropOffStep = 5;  // deeper cells need a neighbour at least this much deeper
 
-struct Offset {
-  int dc, dr;
-};
 constexpr std::array<Offset, 4> kSides = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
 
 // A deep cell holds fish only where the bottom drops off steeply beside it; neighbours

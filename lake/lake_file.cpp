@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/fatal_file_error.h"
+#include "base/file_limits.h"
 #include "base/upper_case.h"
 #include "lake/map_chars.h"
 #include "platform/files.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 
 namespace {

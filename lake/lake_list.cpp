@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_limits.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/draw.h"
 #include "ui/message_box.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/fatal_file_error.h"
+#include "base/file_limits.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "ui/pointer.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kTileCount = 118;
 constexpr std::size_t kTileRecordSize = 134;  // a 132-byte 16 x 16 image and 2 spare bytes
-constexpr int kFirstScreenColumn = 7;
-constexpr int kFirstScreenRow = 1;
 
 int ImageDimension(const std::uint8_t* bytes) {
   return (bytes[0] | (bytes[1] << 8)) + 1;
@@ -67,20 +65,30 @@ void DrawTile(int tile, int x, int y, int op) {
 
 void DrawMapWindow(int originColumn, int originRow) {
   HidePointer();
-  for (int i = kFirstScreenColumn; i <= gs.viewLastColumn; ++i)
-    for (int j = kFirstScreenRow; j <= gs.viewLastRow; ++j) {
-      const int c = originColumn + i - kFirstScreenColumn;
-      const int r = originRow + j - kFirstScreenRow;
-      DrawTile(InsideLake(c, r) ? gs.terrain.at(c, r) : 1, 16 * i, 16 * j, gfx::kCopyPut);
+  for (int i = kWindowFirstTileColumn; i <= gs.viewLastColumn; ++i)
+    for (int j = kWindowFirstTileRow; j <= gs.viewLastRow; ++j) {
+      const int c = originColumn + i - kWindowFirstTileColumn;
+      const int r = originRow + j - kWindowFirstTileRow;
+      DrawTile(InsideLake(c, r) ? gs.terrain.at(c, r) : 1, kCellPixels * i, kCellPixels * j,
+               gfx::kCopyPut);
     }
   ShowPointer();
 }
 
 int CellScreenX(int column) {
-  return (column - gs.viewColumn + kFirstScreenColumn) * 16;
+  return CellLeft(column, gs.viewColumn);
 }
 int CellScreenY(int row) {
-  return (row - gs.viewRow + kFirstScreenRow) * 16;
+  return CellTop(row, gs.viewRow);
+}
+int CellCentreX(int column) {
+  return CellScreenX(column) + kCellMiddle;
+}
+int CellCentreY(int row) {
+  return CellScreenY(row) + kCellMiddle;
+}
+int CellAboveCentreY(int row) {
+  return (row - gs.viewRow) * kCellPixels + kCellMiddle;
 }
 
 void DrawBoat() {

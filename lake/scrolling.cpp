@@ -15,10 +15,6 @@
 namespace {
 
 constexpr int kMaxSteps = 10;
-constexpr int kLastViewColumn = 42;
-constexpr int kLastViewRow = 10;
-constexpr int kWindowLeft = 112, kWindowRight = 639, kWindowTop = 16, kWindowBottom = 335;
-constexpr int kWindowColumns = 33, kWindowRows = 20;
 
 void RefuseScroll() {
   ShowMessageLines({"You cannot scroll the boat off the screen!"});
@@ -35,12 +31,13 @@ void ShiftPicture(int dx, int dy) {
 
 void DrawMapColumn(int column, int x) {
   for (int j = 0; j < kWindowRows; ++j)
-    DrawTile(gs.terrain.at(column, gs.viewRow + j), x, kWindowTop + 16 * j, gfx::kCopyPut);
+    DrawTile(gs.terrain.at(column, gs.viewRow + j), x, kWindowTop + kCellPixels * j, gfx::kCopyPut);
 }
 
 void DrawMapRow(int row, int y) {
   for (int i = 0; i < kWindowColumns; ++i)
-    DrawTile(gs.terrain.at(gs.viewColumn + i, row), kWindowLeft + 16 * i, y, gfx::kCopyPut);
+    DrawTile(gs.terrain.at(gs.viewColumn + i, row), kWindowLeft + kCellPixels * i, y,
+             gfx::kCopyPut);
 }
 
 void PrepareScroll() {
@@ -51,8 +48,8 @@ void PrepareScroll() {
 void FinishScroll() {
   DrawBoat();
   // The cast cursor goes to the middle of the cell above the boat.
-  gs.castCursorX = static_cast<std::int16_t>(CellScreenX(gs.boatColumn) + 8);
-  gs.castCursorY = static_cast<std::int16_t>((gs.boatRow - gs.viewRow) * 16 + 8);
+  gs.castCursorX = static_cast<std::int16_t>(CellCentreX(gs.boatColumn));
+  gs.castCursorY = static_cast<std::int16_t>(CellAboveCentreY(gs.boatRow));
   ShowPointer();
   if (gs.castModeActive) DrawCastCursor();
 }
@@ -65,8 +62,8 @@ void RunScroll(int steps, Step step) {
   FinishScroll();
 }
 
-int BoatScreenColumn() {
-  return gs.boatColumn - gs.viewColumn + 7;
+int BoatWindowColumn() {
+  return gs.boatColumn - gs.viewColumn;
 }
 int BoatWindowRow() {
   return gs.boatRow - gs.viewRow;
@@ -83,21 +80,21 @@ int OriginShowing(int origin, int cell, int size, int last) {
 }  // namespace
 
 void ScrollLeft() {
-  if (gs.boatColumn == gs.viewColumn) return RefuseScroll();
-  RunScroll(std::min(gs.boatColumn - gs.viewColumn, kMaxSteps), [] {
+  if (BoatWindowColumn() == 0) return RefuseScroll();
+  RunScroll(std::min(BoatWindowColumn(), kMaxSteps), [] {
     if (gs.viewColumn >= kLastViewColumn) return;
     ++gs.viewColumn;
-    ShiftPicture(-16, 0);
-    DrawMapColumn(gs.viewColumn + kWindowColumns - 1, kWindowRight + 1 - 16);
+    ShiftPicture(-kCellPixels, 0);
+    DrawMapColumn(gs.viewColumn + kWindowColumns - 1, kWindowRight + 1 - kCellPixels);
   });
 }
 
 void ScrollRight() {
-  if (BoatScreenColumn() > 38) return RefuseScroll();
-  RunScroll(std::min(39 - BoatScreenColumn(), kMaxSteps), [] {
+  if (BoatWindowColumn() > kWindowColumns - 2) return RefuseScroll();
+  RunScroll(std::min(kWindowColumns - 1 - BoatWindowColumn(), kMaxSteps), [] {
     if (gs.viewColumn <= 0) return;
     --gs.viewColumn;
-    ShiftPicture(16, 0);
+    ShiftPicture(kCellPixels, 0);
     DrawMapColumn(gs.viewColumn, kWindowLeft);
   });
 }
@@ -109,17 +106,17 @@ void ScrollUp() {
   RunScroll(std::min(BoatWindowRow(), kMaxSteps), [] {
     if (gs.viewRow >= kLastViewRow) return;
     ++gs.viewRow;
-    ShiftPicture(0, -16);
-    DrawMapRow(gs.viewRow + kWindowRows - 1, kWindowBottom + 1 - 16);
+    ShiftPicture(0, -kCellPixels);
+    DrawMapRow(gs.viewRow + kWindowRows - 1, kWindowBottom + 1 - kCellPixels);
   });
 }
 
 void ScrollDown() {
-  if (BoatWindowRow() > 18) return RefuseScroll();
-  RunScroll(std::min(19 - BoatWindowRow(), kMaxSteps), [] {
+  if (BoatWindowRow() > kWindowRows - 2) return RefuseScroll();
+  RunScroll(std::min(kWindowRows - 1 - BoatWindowRow(), kMaxSteps), [] {
     if (gs.viewRow <= 0) return;
     --gs.viewRow;
-    ShiftPicture(0, 16);
+    ShiftPicture(0, kCellPixels);
     DrawMapRow(gs.viewRow, kWindowTop);
   });
 }
@@ -135,4 +132,10 @@ bool MoveViewOverBoat() {
 
 void ScrollViewOverBoat() {
   if (MoveViewOverBoat()) DrawMapWindow(gs.viewColumn, gs.viewRow);
+}
+
+void DrawViewAtOrigin() {
+  gs.viewColumn = 0;
+  gs.viewRow = 0;
+  DrawMapWindow(0, 0);
 }

@@ -12,3 +12,5 @@ void ScrollDown();
 // it moved), for a caller that draws the window next; the second also draws it.
 bool MoveViewOverBoat();
 void ScrollViewOverBoat();
+// A new day's view, or a new lake's: the window back at the lake's top left corner, drawn.
+void DrawViewAtOrigin();

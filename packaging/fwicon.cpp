@@ -7,8 +7,6 @@
 // SIZE pixels. Where the square is as large as the picture or larger, every picture pixel
 // becomes a block of whole pixels, so the icon keeps the EGA look; a smaller square averages
 // the picture down. The black background around the picture becomes transparent.
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,6 +17,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/core/png.h"
 
 namespace {
 
@@ -150,24 +150,12 @@ std::vector<std::uint8_t> DrawIcon(const Picture& p, int size) {
 }
 
 void WritePng(const std::string& file, const std::vector<std::uint8_t>& rgba, int size) {
-  FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) throw Failure{file + ": cannot write"};
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
+  std::string error;
+  if (!backend::WriteTrueColourPng(file, rgba.data(), size, size, backend::TrueColour::kRgba,
+                                   &error)) {
     std::remove(file.c_str());
-    throw Failure{file + ": PNG error"};
+    throw Failure{file + ": " + error};
   }
-  png_init_io(png, out);
-  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < size; ++y) png_write_row(png, &rgba[y * size * 4]);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  if (std::fclose(out) != 0) throw Failure{file + ": cannot write"};
 }
 
 // A C++ source defining the icon for platform/sdl/window_icon.h.

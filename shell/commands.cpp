@@ -18,19 +18,19 @@
 #include "help/lcd.h"
 #include "lake/contour.h"
 #include "lake/depths.h"
-#include "lake/map_window.h"
 #include "lake/scrolling.h"
 #include "lake/weather.h"
 #include "platform/keyboard.h"
 #include "shell/boss.h"
+#include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
-#include "shell/quit.h"
 #include "shell/save_game.h"
 #include "tackle/rod_box.h"
 #include "tackle/tackle_box.h"
 #include "ui/message_box.h"
+#include "ui/quit.h"
 #include "ui/tunes.h"
 
 namespace {
@@ -46,7 +46,7 @@ After WeighInAndFishAgain(char) {
 
 // Cast mode asks its own questions; a weighed-in day answered with Y starts a new one.
 After CastModeThenNewDay(char) {
-  RunCastMode();
+  RunCastMode(kCastModeDispatch);
   return gs.dayWeighedIn && UpperCase(gs.lastKey) == 'Y' ? After::kNewDay : After::kGoOn;
 }
 
@@ -57,9 +57,7 @@ After ChangeLakeThenNewDay(char) {
   if (gs.lakeFile == gs.previousLakeFile) return After::kGoOn;
   GenerateDepths();
   LocateWeighInFlag();
-  gs.viewColumn = 0;
-  gs.viewRow = 0;
-  DrawMapWindow(0, 0);
+  DrawViewAtOrigin();
   DrawCommandPanel();
   DayStart();
   return After::kGoOn;

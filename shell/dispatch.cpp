@@ -10,6 +10,13 @@
 
 namespace {
 
+// A key without a command in the main loop: 440 Hz for 250 ms.
+void Beep() {
+  speaker::Sound(440);
+  clk::Delay(250);
+  speaker::NoSound();
+}
+
 // The one day the main loop's commands can end is followed by the next at once.
 void RunInMainLoop(const Command& command, char key) {
   if (command.run(key) == After::kNewDay) StartNewDay();
@@ -60,8 +67,8 @@ void DispatchClick(Loop loop, int hotspot) {
   if (const Command* command = FindHotspotCommand(loop, hotspot)) RunIn(loop, *command, 0);
 }
 
-void Beep() {
-  speaker::Sound(440);
-  clk::Delay(250);
-  speaker::NoSound();
-}
+const CastModeDispatch kCastModeDispatch = {
+    [](char key) { DispatchKey(Loop::kCastMode, key); },
+    [](int scan) { DispatchExtendedKey(Loop::kCastMode, scan); },
+    [](int hotspot) { DispatchClick(Loop::kCastMode, hotspot); },
+};

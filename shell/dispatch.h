@@ -3,6 +3,7 @@
 // runs it.
 #pragma once
 
+#include "fishing/cast_mode.h"
 #include "shell/commands.h"
 
 // A plain key, already upper-cased. The main loop beeps at a key without a command there;
@@ -12,4 +13,5 @@ void DispatchKey(Loop loop, char key);
 void DispatchExtendedKey(Loop loop, int scan);
 // Hotspot 1..27 of the command panel.
 void DispatchClick(Loop loop, int hotspot);
-void Beep();  // 440 Hz for 250 ms
+// The three above for cast mode, as RunCastMode takes them.
+extern const CastModeDispatch kCastModeDispatch;

@@ -1,7 +1,14 @@
 // The one record of game state. Every subsystem reads and writes its fields directly; the
 // save file is a byte image of it (game_state_image.h). Fields stand in their saved order,
 // and a line before each run of them names the subsystem folder that owns them: the one
-// whose commands keep them, while any other may read them.
+// that says what they hold and what values they take (shell/state_ranges.cpp), and whose
+// commands keep them. Any folder reads any field, and others write them where their own
+// work has the effect: the day start and the new day (shell/main_loop, boat/day_clock) give
+// every subsystem's day fields their start values; an event of one subsystem changes
+// another's fields by that one's rules (a landed fish leaves its cell and joins the day's
+// catch, a dead battery switches the depth finder and the aerator off, a help page costs
+// points); and a few fields are plumbing every window and command loop shares: the key last
+// read, the message lines, the mouse's buttons and pointer, the cast cursor.
 #pragma once
 
 #include <array>
@@ -210,7 +217,12 @@ struct GameState {
   std::int16_t graphDriver = 0;  // graphics driver number of the current run
   std::int16_t graphMode = 0;    // graphics mode number of the current run
   PStr<2> choiceText{};          // area choice as typed (two characters)
-  char lastKey = 0;  // last key read (0 after an extended-key prefix is consumed) [start: 0]
+  // The last key read [start: 0]. A plain key stays as typed. An extended key is the scan
+  // code in the main loop (cleared when its command is done, unless ALT-W found no weigh-in
+  // to make) but 0 in cast mode and in every wait that answers (ReadWholeKey). A command
+  // leaves its answer here for the loop: ESC ends cast mode whichever command read it, and
+  // a weigh-in from cast mode leaves the answer to "Would you like to fish again? ".
+  char lastKey = 0;
 
   // help/: the help file's line.
   PStr<255> helpLine{};  // text line read from a help file

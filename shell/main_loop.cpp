@@ -2,6 +2,7 @@
 // key or click for the rest of the program's life.
 #include "shell/main_loop.h"
 
+#include "base/command_observer.h"
 #include "base/upper_case.h"
 #include "boat/angler_log.h"
 #include "boat/day_clock.h"
@@ -19,10 +20,10 @@
 #include "platform/program.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "tackle/catalogue.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/quit.h"
 #include "ui/status_fields.h"
 #include "ui/tunes.h"
 
@@ -193,22 +194,8 @@ void ResumeRestored() {
 }
 
 void StartNewDay() {
-  gs.viewColumn = 0;
-  gs.viewRow = 0;
-  DrawMapWindow(0, 0);
+  DrawViewAtOrigin();
   DayStart();
-}
-
-namespace {
-void (*commandObserver)() = nullptr;
-}  // namespace
-
-void SetCommandObserver(void (*observer)()) {
-  commandObserver = observer;
-}
-
-void CommandDone() {
-  if (commandObserver != nullptr) commandObserver();
 }
 
 void MainLoop() {

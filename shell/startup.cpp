@@ -17,11 +17,11 @@
 #include "platform/program.h"
 #include "platform/speaker.h"
 #include "shell/exit.h"
+#include "shell/fatal_graphics_error.h"
 #include "shell/game_state.h"
 #include "shell/lake_select.h"
 #include "shell/main_loop.h"
-#include "shell/quit.h"
-#include "ui/pointer.h"
+#include "ui/mouse_setup.h"
 #include "ui/tunes.h"
 
 namespace {

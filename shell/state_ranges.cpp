@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <set>
 
+#include "lake/map_window.h"
 #include "shell/game_state_image.h"
 
 namespace {
@@ -25,17 +26,20 @@ constexpr double kHeaviestFish = (0.99 + 17) / 0.99;  // 18.17 lb
 constexpr double kFishADay = kDaySeconds / 90;
 constexpr double kHeaviestDayCatch = kFishADay * kHeaviestFish;
 
-// The screen points of the cast: a cell's centre, 16 x (column - viewColumn + 7) + 8 and
-// 16 x (row - viewRow + 1) + 8, over every boat cell and view origin (the cursor above the
-// boat one row higher), the mouse's 640 x 350, and the retrieve, which rounds each 4-pixel
-// step of a cast of at most the longest rod's 84 pixels to whole pixels (11 more at most).
+// The screen points of the cast: a cell's centre over every boat cell and view origin (the
+// cursor above the boat one row higher), the mouse's 640 x 350, and the retrieve, which
+// rounds each 4-pixel step of a cast of at most the longest rod's 84 pixels to whole pixels
+// (11 more at most).
 constexpr double kRetrieveRounding = 11;
-constexpr double kPointMinX = 16 * (0 - 42 + 7) + 8 - kRetrieveRounding;  // -563
-constexpr double kPointMaxX = 16 * (74 - 0 + 7) + 8 + kRetrieveRounding;  // 1315
-constexpr double kPointMinY = 16 * (0 - 10) + 8 - kRetrieveRounding;      // -163
-constexpr double kPointMaxY = 16 * (29 - 0 + 1) + 8 + kRetrieveRounding;  // 499
-constexpr double kOriginMinX = 16 * (0 - 42 + 7) + 8, kOriginMaxX = 16 * (74 + 7) + 8;
-constexpr double kOriginMinY = 16 * (0 - 10 + 1) + 8, kOriginMaxY = 16 * (29 + 1) + 8;
+constexpr int kLastColumn = kLakeColumns - 1, kLastRow = kLakeRows - 1;
+constexpr double kOriginMinX = CellLeft(0, kLastViewColumn) + kCellMiddle;    // -552
+constexpr double kOriginMaxX = CellLeft(kLastColumn, 0) + kCellMiddle;        // 1304
+constexpr double kOriginMinY = CellTop(0, kLastViewRow) + kCellMiddle;        // -136
+constexpr double kOriginMaxY = CellTop(kLastRow, 0) + kCellMiddle;            // 488
+constexpr double kPointMinX = kOriginMinX - kRetrieveRounding;                // -563
+constexpr double kPointMaxX = kOriginMaxX + kRetrieveRounding;                // 1315
+constexpr double kPointMinY = kOriginMinY - kCellPixels - kRetrieveRounding;  // -163
+constexpr double kPointMaxY = kOriginMaxY + kRetrieveRounding;                // 499
 
 // A dead battery is drained past empty by one draw at most, the trolling motor's 42 units:
 // every electric switch refuses from then on until a new day's charge.
@@ -144,10 +148,10 @@ constexpr FieldRange kFieldRanges[] = {
     {"castCursorX", kPointMinX, kPointMaxX},
     {"castCursorY", kPointMinY, kPointMaxY},
     // The 33 x 20 window stays on the 75 x 30 map, and the boat on the map.
-    {"viewColumn", 0, 42},
-    {"viewRow", 0, 10},
-    {"boatColumn", 0, 74},
-    {"boatRow", 0, 29},
+    {"viewColumn", 0, kLastViewColumn},
+    {"viewRow", 0, kLastViewRow},
+    {"boatColumn", 0, kLastColumn},
+    {"boatRow", 0, kLastRow},
     // A cell beside the boat, one row north of it: columns -1..75, rows -2..29.
     {"sideCell1", -2, 75},
     {"sideCell2", -2, 75},

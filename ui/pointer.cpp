@@ -8,12 +8,8 @@
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "shell/game_state.h"
-#include "ui/message_box.h"
 
 namespace {
-
-constexpr int kPointerWidth = 12;
-constexpr int kPointerHeight = 16;
 
 // One hexadecimal digit per pixel, a colour number; 0 is transparent. Hot spot top left.
 using Shape = std::array<std::string_view, kPointerHeight>;
@@ -53,21 +49,6 @@ void SaveUnderPointer(int x, int y) {
 }
 
 }  // namespace
-
-void SetUpMouse() {
-  if (!mouse::Reset()) {
-    ShowMessageLines({"Cannot locate mouse driver...use keyboard"}, BoxCloses::kAfterSevenSeconds);
-    gs.mouseInUse = false;
-    return;
-  }
-  // The whole pointer stays on the screen.
-  mouse::SetRange(0, gs.screenMaxX - (kPointerWidth - 1), 0, gs.screenMaxY - (kPointerHeight - 1));
-  mouse::SetPosition(115, 16);
-  gs.pointerX = 115;
-  gs.pointerY = 16;
-  gs.previousButtons = 0;
-  gs.pointerSave.reserve(gfx::ImageSize(0, 0, kPointerWidth - 1, kPointerHeight - 1));
-}
 
 void ReadMouse() {
   int buttons = 0, x = 0, y = 0;

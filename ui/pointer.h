@@ -8,9 +8,9 @@ struct Hotspot {
 
 constexpr int kHandShape = 2;
 constexpr int kArrowShape = 3;
+constexpr int kPointerWidth = 12;
+constexpr int kPointerHeight = 16;
 
-// Start-up: reset the driver and set the pointer up, or turn the mouse off with a message.
-void SetUpMouse();
 // Reads buttons and position into gs.mouseButtons, gs.mouseX, gs.mouseY.
 void ReadMouse();
 

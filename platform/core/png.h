@@ -1,4 +1,5 @@
-// Pictures of the screen as PNG files, for the harness's shots and the window's screenshots.
+// Pictures as PNG files: the screen for the harness's shots and the window's screenshots,
+// and the build's own pictures (the icons, the art's previews). The one PNG writer.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,14 @@ bool EncodePng(const std::uint8_t* pixels, int width, int height,
 // The same written to a file (replaced when it exists).
 bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height,
               const std::uint32_t (&palette)[16], std::string* error);
+
+// Bytes of a true-colour picture, row by row: red, green and blue, and alpha after them for
+// kRgba.
+enum class TrueColour { kRgb = 3, kRgba = 4 };
+bool EncodeTrueColourPng(const std::uint8_t* bytes, int width, int height, TrueColour form,
+                         std::vector<std::uint8_t>* out, std::string* error);
+bool WriteTrueColourPng(const std::string& path, const std::uint8_t* bytes, int width, int height,
+                        TrueColour form, std::string* error);
 
 // The visual page of the graphics kit, 640 x 350 in the default EGA palette.
 bool EncodeVisualPagePng(std::vector<std::uint8_t>* out, std::string* error);

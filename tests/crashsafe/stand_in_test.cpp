@@ -9,10 +9,10 @@
 #include <fstream>
 #include <functional>
 
+#include "base/file_limits.h"
 #include "help/topic_file.h"
 #include "lake/lake_file.h"
 #include "lake/map_window.h"
-#include "shell/file_limits.h"
 #include "shell/save_game.h"
 #include "tests/crashsafe/crash_safe_fixture.h"
 

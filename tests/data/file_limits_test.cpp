@@ -1,6 +1,6 @@
 // The limits the game reads its files within take every file it ships: a limit set too
 // tight would turn the game's own data away as if it were damaged.
-#include "shell/file_limits.h"
+#include "base/file_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boat/day_clock.h"
+#include "shell/dispatch.h"
 #include "tests/fishing/fishing_fixture.h"
 #include "ui/status_fields.h"
 
@@ -30,7 +31,7 @@ class CastModeTest : public FishingTest {
 
 TEST_F(CastModeTest, EntryPlacesTheCrossAboveTheBoatAndEscLeaves) {
   Type("{ESC}");
-  RunCastMode();
+  RunCastMode(kCastModeDispatch);
   EXPECT_FALSE(gs.castModeActive);
   EXPECT_EQ(gs.castCursorX, AboveBoatX());
   EXPECT_EQ(gs.castCursorY, AboveBoatY());
@@ -51,7 +52,7 @@ TEST_F(CastModeTest, CursorKeysStayWithinTheirLimits) {
   };
   for (const auto& c : cases) {
     Type(Repeat(c.key, c.presses) + "{ESC}");
-    RunCastMode();
+    RunCastMode(kCastModeDispatch);
     EXPECT_EQ(gs.castCursorX, c.x) << c.key;
     EXPECT_EQ(gs.castCursorY, c.y) << c.key;
   }
@@ -61,7 +62,7 @@ TEST_F(CastModeTest, CursorKeysStayWithinTheirLimits) {
 // the cursor.
 TEST_F(CastModeTest, LakeChangeIsRefusedAndItsEscIsForgotten) {
   Type("{ALT-L}{ESC}{RIGHT}{ESC}");
-  RunCastMode();
+  RunCastMode(kCastModeDispatch);
   EXPECT_TRUE(Shown("Changing lakes while in cast mode"));
   EXPECT_TRUE(Shown("Press any key..."));
   EXPECT_EQ(gs.castCursorX, AboveBoatX() + 8);
@@ -78,7 +79,7 @@ TEST_F(CastModeTest, BadLuckSuggestionForNovicesWithALightLiveWell) {
     gs.badLuckCounter = 15;
     gs.liveWellWeight = c.liveWell;
     Type(c.shown ? "x{ESC}" : "{ESC}");
-    RunCastMode();
+    RunCastMode(kCastModeDispatch);
     EXPECT_EQ(Shown("You seem to be having bad luck. How about changing baits"), c.shown)
         << c.skill << " " << c.liveWell;
     EXPECT_EQ(gs.badLuckCounter, c.shown ? 0 : 15);
@@ -103,7 +104,7 @@ TEST_F(CastModeTest, TwelveCastsAtTheCrossAboveTheBoatLeaveNothingBehind) {
   const std::vector<std::uint8_t> before = Page();
   // The cast point is 16 pixels from the boat's centre: three reeling steps each.
   Type(Repeat("{SPACE}{SPACE}{SPACE}{SPACE}", 12) + "{ESC}");
-  RunCastMode();
+  RunCastMode(kCastModeDispatch);
   ASSERT_EQ(gs.castsMade, 12);
   EXPECT_EQ(gs.castsSinceStep, 0) << "the drift check ran";
   EXPECT_FALSE(Shown("Your reel backlashed!....")) << "the fixture's seed gives none";
@@ -121,7 +122,7 @@ TEST_F(CastModeTest, TwelveCastsAtTheCrossAboveTheBoatLeaveNothingBehind) {
 
 TEST_F(CastModeTest, SpaceCastsAndUnknownKeysAreIgnored) {
   Type("{ALT-C}{F5}{ALT-F9}%{SPACE}x{ESC}");
-  RunCastMode();
+  RunCastMode(kCastModeDispatch);
   EXPECT_TRUE(Shown("You have not selected a rod to use...."));
   EXPECT_FALSE(gs.castModeActive);
 }

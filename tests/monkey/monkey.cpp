@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/command_observer.h"
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
 #include "platform/program.h"
 #include "shell/game_state.h"
 #include "shell/game_state_image.h"
-#include "shell/main_loop.h"
 #include "shell/save_game.h"
 #include "shell/startup.h"
 #include "tackle/catalogue.h"

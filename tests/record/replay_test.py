@@ -105,7 +105,9 @@ def changed(game, shifted, play, case_file, work):
     run_dir = os.path.join(work, "run")
     fresh_dir(run_dir, play)
     done = replay(shifted, run_dir, recording)
-    draws = int(re.search(r"draws (\d+)", done.stderr).group(1))
+    wrapped = re.search(r"draws (\d+)", done.stderr)
+    check(wrapped is not None, "the shifted game draws through its wrap of Random(int)")
+    draws = int(wrapped.group(1))
     check(done.returncode == 0, "the game as it was replays the recording (%d draws)" % draws)
     at_once = stopped = 0
     for draw in [1, 50, draws // 2] + list(range(max(1, draws - 15), draws + 2)):

@@ -5,8 +5,15 @@
 // -Wl,--wrap for Random(int), whose C++ name is _Z6Randomi; the game is not touched.
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
+#include "base/random.h"
 #include "platform/record/session.h"
+
+// The wrap names the generator by its mangled name: were Random's signature to change, the
+// link would wrap nothing and the "changed" game would be the game itself.
+static_assert(std::is_same_v<decltype(Random), int(int)>,
+              "Random is no longer int Random(int): tests/record/CMakeLists.txt wraps _Z6Randomi");
 
 extern "C" int __real__Z6Randomi(int n);
 

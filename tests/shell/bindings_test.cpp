@@ -14,6 +14,7 @@
 #include "platform/core/backend.h"
 #include "platform/graphics.h"
 #include "shell/commands.h"
+#include "shell/dispatch.h"
 #include "shell/game_state.h"
 #include "shell/game_state_image.h"
 #include "shell/main_loop.h"
@@ -322,7 +323,7 @@ class Bindings : public GameTest {
       if (loop == Loop::kMain) {
         MainLoop();
       } else {
-        RunCastMode();
+        RunCastMode(kCastModeDispatch);
       }
     } catch (const ScriptUsedUp&) {
       return loop == Loop::kMain;  // the main loop never ends otherwise

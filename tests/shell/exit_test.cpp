@@ -10,8 +10,9 @@
 #include "base/fatal_file_error.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
-#include "shell/quit.h"
+#include "shell/fatal_graphics_error.h"
 #include "tests/ui/scripted_screen.h"
+#include "ui/quit.h"
 #include "ui/tunes.h"
 
 namespace {

@@ -28,10 +28,10 @@
 #include "shell/boss.h"
 #include "shell/dispatch.h"
 #include "shell/game_state.h"
-#include "shell/quit.h"
 #include "tackle/tackle_box.h"
 #include "tests/common/game_fixture.h"
 #include "tests/common/open_water.h"
+#include "ui/quit.h"
 
 namespace {
 

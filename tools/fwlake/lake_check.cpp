@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_limits.h"
 #include "boat/hazards.h"
 #include "boat/movement.h"
 #include "lake/boat_start.h"
@@ -19,7 +20,6 @@
 #include "lake/lake_list.h"
 #include "lake/map_chars.h"
 #include "platform/files.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "tools/fwlake/current_dir.h"
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/file_limits.h"
 #include "base/random.h"
 #include "boat/movement.h"
 #include "lake/boat_start.h"
@@ -18,7 +19,6 @@
 #include "platform/core/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/file_limits.h"
 #include "shell/game_state.h"
 #include "tools/fwlake/current_dir.h"
 
@@ -27,13 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Pixels of a tile, and of a cell in the depth picture.
 constexpr int kCell = kLakePictureCell;
-constexpr int kWindowColumns = 33;
-constexpr int kWindowRows = 20;
-constexpr int kWindowX = 112;  // the map window's top left on the screen
-constexpr int kWindowY = 16;
-constexpr int kLastOriginColumn = kLakeColumns - kWindowColumns;  // 42
-constexpr int kLastOriginRow = kLakeRows - kWindowRows;           // 10
 // The contour map blinks the boat's square in light green and the flag's in yellow; the
 // pictures mark the two cells in the same colours.
 constexpr int kStartColour = 10;
@@ -59,7 +54,7 @@ void PasteWindow(int originColumn, int originRow, Picture& picture) {
   for (int y = 0; y < kWindowRows * kCell; ++y)
     for (int x = 0; x < kWindowColumns * kCell; ++x)
       picture.At(originColumn * kCell + x, originRow * kCell + y) =
-          page[(kWindowY + y) * gfx::kWidth + kWindowX + x];
+          page[(kWindowTop + y) * gfx::kWidth + kWindowLeft + x];
 }
 
 // Origins 0, 33, 42 across and 0, 10 down: the windows overlap, and agree where they do.
@@ -72,8 +67,8 @@ std::vector<int> Origins(int last, int step) {
 }
 
 void DrawTiles(Picture& picture) {
-  for (int originColumn : Origins(kLastOriginColumn, kWindowColumns))
-    for (int originRow : Origins(kLastOriginRow, kWindowRows)) {
+  for (int originColumn : Origins(kLastViewColumn, kWindowColumns))
+    for (int originRow : Origins(kLastViewRow, kWindowRows)) {
       DrawMapWindow(originColumn, originRow);
       PasteWindow(originColumn, originRow, picture);
     }
@@ -82,8 +77,8 @@ void DrawTiles(Picture& picture) {
 // The boat at its start, heading north as every day begins, drawn over its cell by the game.
 void DrawBoatAtStart(Picture& picture) {
   gs.heading = 'a';
-  gs.viewColumn = static_cast<std::int16_t>(std::min<int>(gs.boatColumn, kLastOriginColumn));
-  gs.viewRow = static_cast<std::int16_t>(std::min<int>(gs.boatRow, kLastOriginRow));
+  gs.viewColumn = static_cast<std::int16_t>(std::min<int>(gs.boatColumn, kLastViewColumn));
+  gs.viewRow = static_cast<std::int16_t>(std::min<int>(gs.boatRow, kLastViewRow));
   DrawMapWindow(gs.viewColumn, gs.viewRow);
   DrawBoat();
   PasteWindow(gs.viewColumn, gs.viewRow, picture);

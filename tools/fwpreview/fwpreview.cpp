@@ -3,8 +3,6 @@
 //
 //   fwpreview sheet PLAYDIR OUT.png          every tile of fwmap.pic, enlarged and numbered
 //   fwpreview picture FILE.pic OUT.png       one picture file, enlarged twice
-#include <png.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +10,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "platform/core/png.h"
 
 namespace {
 
@@ -111,32 +111,21 @@ void DrawNumber(Screen& s, int x, int y, int n, int colour) {
 }
 
 void WritePng(const std::string& file, const Screen& s, int scale) {
-  FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) throw Failure{file + ": cannot write"};
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
-    throw Failure{file + ": PNG error"};
-  }
-  png_init_io(png, out);
-  png_set_IHDR(png, info, s.width * scale, s.height * scale, 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<uint8_t> row(s.width * scale * 3);
-  for (int y = 0; y < s.height * scale; ++y) {
-    for (int x = 0; x < s.width * scale; ++x) {
-      uint32_t rgb = kPalette[s.Get(x / scale, y / scale) & 15];
-      row[x * 3] = rgb >> 16 & 0xFF;
-      row[x * 3 + 1] = rgb >> 8 & 0xFF;
-      row[x * 3 + 2] = rgb & 0xFF;
+  const int width = s.width * scale, height = s.height * scale;
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t colour = kPalette[s.Get(x / scale, y / scale) & 15];
+      std::uint8_t* pixel = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+      pixel[0] = colour >> 16 & 0xFF;
+      pixel[1] = colour >> 8 & 0xFF;
+      pixel[2] = colour & 0xFF;
     }
-    png_write_row(png, row.data());
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(out);
+  std::string error;
+  if (!backend::WriteTrueColourPng(file, rgb.data(), width, height, backend::TrueColour::kRgb,
+                                   &error))
+    throw Failure{file + ": " + error};
 }
 
 // 12 tiles a row, each enlarged four times with its number above; a last row shows the boat in

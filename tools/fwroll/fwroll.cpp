@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "base/file_limits.h"
 #include "base/format.h"
 #include "base/upper_case.h"
 #include "fishing/honor_load.h"
 #include "platform/files.h"
-#include "shell/file_limits.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
-// Leaving the program.
+// Leaving the program when the graphics kit cannot be set up.
 #pragma once
 
 #include <string_view>
 
-// Returns only when the player does not confirm.
-void QuitGame();
 [[noreturn]] void FatalGraphicsError(std::string_view subject);

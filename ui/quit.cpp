@@ -1,9 +1,6 @@
-// Leaving the game: the quit command and the fatal graphics error.
-#include "shell/quit.h"
+// Leaving the game: the quit command, asked beside the message box it needs.
+#include "ui/quit.h"
 
-#include <string>
-
-#include "boat/angler_log.h"
 #include "platform/graphics.h"
 #include "platform/program.h"
 #include "platform/speaker.h"
@@ -12,6 +9,8 @@
 #include "ui/tunes.h"
 
 namespace {
+
+void (*quitConfirmedCall)() = nullptr;
 
 constexpr const char* kClosingLine = "                   Be a sport! Support CATCH & RELEASE!";
 
@@ -27,7 +26,7 @@ void QuitGame() {
     const char answer = AskQuestion({"Are you sure you want to QUIT? <Y/N>"}, 'Y');
     if (answer != 'Y' && answer != 'y') return;
   }
-  LogDayEnded(DayEnd::kQuit, 0.0);  // a day weighed in is logged already
+  if (quitConfirmedCall != nullptr) quitConfirmedCall();
   if (gs.outboardRunning) StartTune(kTuneStop, 1, 1);
   speaker::NoSound();
   LeaveGraphics();
@@ -36,8 +35,6 @@ void QuitGame() {
   program::Exit(0);
 }
 
-void FatalGraphicsError(std::string_view subject) {
-  const int error = gfx::GraphResult();
-  program::WriteTextLine(std::string(subject) + ": " + gfx::GraphErrorMsg(error));
-  program::Exit(1);
+void SetQuitConfirmedCall(void (*call)()) {
+  quitConfirmedCall = call;
 }
