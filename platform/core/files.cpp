@@ -357,7 +357,10 @@ bool ReadTextLines(std::string_view name, std::uint64_t maxBytes, std::vector<st
 }
 
 bool DiskWriteFileAtomic(std::string_view name, std::string_view data, std::string* error) {
-  const std::string path = PathFor(name);
+  return DiskWriteFileAtomicAt(PathFor(name), data, error);
+}
+
+bool DiskWriteFileAtomicAt(const std::string& path, std::string_view data, std::string* error) {
   RemoveStaleTemporaries(path);
   struct stat st;
   std::optional<mode_t> keptMode;

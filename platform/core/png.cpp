@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/files_disk.h"
 #include "platform/graphics.h"
 
 namespace backend {
@@ -78,19 +79,10 @@ bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, in
               const std::uint32_t (&palette)[16], std::string* error) {
   std::vector<std::uint8_t> bytes;
   if (!EncodePng(pixels, width, height, palette, &bytes, error)) return false;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *error = std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                       std::fflush(file) == 0 && !std::ferror(file);
-  const int err = errno;
-  if (std::fclose(file) != 0 || !written) {
-    *error = std::strerror(written ? errno : err);
-    return false;
-  }
-  return true;
+  // Through a temporary file, as every file a player keeps: a full disk leaves the picture
+  // that was there, and a link in its place is replaced, not written through.
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return files::DiskWriteFileAtomicAt(path, data, error);
 }
 
 bool EncodeVisualPagePng(std::vector<std::uint8_t>* out, std::string* error) {

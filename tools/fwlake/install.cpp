@@ -51,7 +51,8 @@ std::string InstalledPath(const std::string& outDir, const std::string& lake) {
 
 bool WriteWithCrLf(const std::string& from, const std::string& to, std::string* error) {
   std::vector<std::string> lines;
-  return files::ReadTextLines(from, std::max(kFileLimits.lakeFile, kFileLimits.translateTable), &lines, error) &&
+  return files::ReadTextLines(from, std::max(kFileLimits.lakeFile, kFileLimits.translateTable),
+                              &lines, error) &&
          files::WriteFileAtomic(to, files::JoinLinesCrLf(lines), error);
 }
 
