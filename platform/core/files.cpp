@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -417,6 +418,35 @@ bool DiskCanAppend(std::string_view name) {
   // Missing: it could be created when the directory takes new files.
   const std::string dir = Split(path).dir;
   return ::access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) == 0;
+}
+
+FileLock::FileLock(std::string_view name) {
+  for (;;) {
+    const std::string path = PathFor(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat locked, now;
+    if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+      ::close(fd);
+      return;
+    }
+    int taken;
+    while ((taken = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    // Still the file under the name: the one that counts. Else a writer replaced it while
+    // this waited, and the new one is locked in its place.
+    if (taken == 0 && ::stat(path.c_str(), &now) == 0 && locked.st_dev == now.st_dev &&
+        locked.st_ino == now.st_ino) {
+      fd_ = fd;
+      return;
+    }
+    ::close(fd);
+    if (taken != 0) return;  // no locks here
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 void SetFaultPlan(const FaultPlan& plan) {
