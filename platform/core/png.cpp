@@ -3,10 +3,7 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
 
 #include "platform/core/files_disk.h"
 #include "platform/graphics.h"
