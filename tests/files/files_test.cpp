@@ -32,17 +32,19 @@ TEST_F(Files, ALockWaitsForTheHolderAndEndsOnTheFileTheNameStandsFor) {
     const bool replaced = files::WriteFileAtomic("BigFish.txt", "new roll");
     ::_exit(replaced ? 0 : 3);
   }
+  // Timed from before the holder says it holds the lock, which it then keeps 300 ms: a
+  // lower bound however late this process runs.
+  const auto start = std::chrono::steady_clock::now();
   char held = 0;
   ASSERT_EQ(1, ::read(ready[0], &held, 1));
   EXPECT_EQ('y', held);
-  const auto start = std::chrono::steady_clock::now();
   const files::FileLock lock("BigFish.txt");
   const auto waited = std::chrono::steady_clock::now() - start;
   int status = 0;
   ASSERT_EQ(holder, ::waitpid(holder, &status, 0));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_TRUE(lock.held());
-  EXPECT_GE(waited, std::chrono::milliseconds(250));
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
   EXPECT_EQ(Get("BigFish.txt"), "new roll");
   const int other = ::open("BigFish.txt", O_RDONLY);
   ASSERT_GE(other, 0);

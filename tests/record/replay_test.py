@@ -211,8 +211,12 @@ HEADER = b"finwater-recording 1\nprogram finwater 1.3\nticks-origin 0\n"
 def run_measured(args, cwd):
     """Runs a program to its end: its exit code, its output and its peak memory in MiB."""
     out, err = os.path.join(cwd, "out.txt"), os.path.join(cwd, "err.txt")
+    # The checked build keeps freed memory aside (ASan's quarantine, 256 MB) to catch late
+    # uses: a small one measures the replay, not the checker.
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    env = dict(os.environ, ASAN_OPTIONS=(asan + ":" if asan else "") + "quarantine_size_mb=16")
     with open(out, "wb") as o, open(err, "wb") as e:
-        child = subprocess.Popen(args, cwd=cwd, stdout=o, stderr=e)
+        child = subprocess.Popen(args, cwd=cwd, stdout=o, stderr=e, env=env)
         _, status, usage = os.wait4(child.pid, 0)
     child.returncode = os.waitstatus_to_exitcode(status)
     return (child.returncode, open(out, "rb").read(), open(err, "rb").read(),
