@@ -16,14 +16,18 @@ install(TARGETS finwater-headless fwdoc fwdoc-headless RUNTIME DESTINATION ${FW_
 # game whose data they draw with.
 install(TARGETS fwlake fwlog RUNTIME DESTINATION ${FW_INSTALL_GAMESDIR})
 
-# Every data file the game reads. Files a run leaves behind (a save, printer output, the
-# unpacked manual, a hidden temporary file) belong to whoever ran it and are never shipped.
-install(DIRECTORY ${FW_PLAY_DIR}/ DESTINATION ${FW_INSTALL_DATADIR}
-  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-  REGEX "/[Ff][Ii][Nn][Ww][Tt][Rr]\\.([Ss][Aa][Vv]|[Dd][Oo][Cc])$" EXCLUDE
-  REGEX "/[Pp][Rr][Ii][Nn][Tt][Ee][Rr]\\.[Tt][Xx][Tt]$" EXCLUDE
-  REGEX "/[Aa][Nn][Gg][Ll][Ee][Rr]\\.[Ll][Oo][Gg]$" EXCLUDE
-  REGEX "/\\.[^/]*$" EXCLUDE)
+# Every data file the game reads, as the build makes them from data/ (FW_PLAY_FILES, the
+# list each data folder adds its outputs to): never what happens to lie in the play
+# directory, where a run leaves its save and printouts and a file whose source is gone
+# stays behind.
+get_property(FW_SHIPPED_DATA GLOBAL PROPERTY FW_PLAY_FILES)
+install(FILES ${FW_SHIPPED_DATA} DESTINATION ${FW_INSTALL_DATADIR}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# The same list for the install test, a name a line.
+list(TRANSFORM FW_SHIPPED_DATA REPLACE ".*/" "" OUTPUT_VARIABLE shipped_names)
+list(SORT shipped_names)
+list(JOIN shipped_names "\n" shipped_names)
+file(WRITE ${CMAKE_BINARY_DIR}/shipped-data.txt "${shipped_names}\n")
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${FW_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

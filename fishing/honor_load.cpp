@@ -37,19 +37,16 @@ HonorEntry EntryFrom(const std::vector<std::string>& lines, std::size_t first) {
 // play, so writing the roll back would put an empty roll over them.
 bool rollUnread = false;
 
+RollsSeen rollsSeen;
+
 void LoadRoll(const char* fileName, HonorRoll& roll) {
   roll = HonorRoll{};
   if (!files::Exists(fileName)) {
     files::WriteFileAtomic(fileName, "");  // an empty roll, filled as records are set
     return;
   }
-  std::vector<std::string> lines;
   // A roll that exists but cannot be read stays empty in play and is left as it is on disk.
-  if (!files::ReadTextLines(fileName, kFileLimits.honorRoll, &lines)) {
-    rollUnread = true;
-    return;
-  }
-  roll = RollFromLines(lines);
+  if (!ReadRollFile(fileName, &roll)) rollUnread = true;
 }
 
 // The number a whole text reads as in plain decimal ("7", "5.43", "-1e2"), 0 for anything
@@ -83,10 +80,22 @@ HonorRoll RollFromLines(const std::vector<std::string>& lines) {
   return roll;
 }
 
+bool ReadRollFile(const char* fileName, HonorRoll* roll) {
+  std::vector<std::string> lines;
+  if (!files::ReadTextLines(fileName, kFileLimits.honorRoll, &lines)) return false;
+  *roll = RollFromLines(lines);
+  return true;
+}
+
+RollsSeen& RollsLastSeen() {
+  return rollsSeen;
+}
+
 void LoadHonorRolls() {
   rollUnread = false;
   LoadRoll(kBigStringerFileName, gs.bigStringerRoll);
   LoadRoll(kBigFishFileName, gs.bigFishRoll);
+  rollsSeen = {gs.bigFishRoll, gs.bigStringerRoll};
   gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[10]);
   gs.stringerRollThreshold = EntryWeight(gs.bigStringerRoll[10]);
 }

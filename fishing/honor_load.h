@@ -19,3 +19,13 @@ HonorRoll RollFromLines(const std::vector<std::string>& lines);
 bool HonorRollsRead();
 // The weight an entry's weightText reads as (0 when it reads as no number).
 double EntryWeight(const HonorEntry& entry);
+// Reads a roll file as LoadHonorRolls reads it; false (and *roll untouched) when it cannot.
+bool ReadRollFile(const char* fileName, HonorRoll* roll);
+
+// The rolls in play as they stood when this game last read or wrote the files: entries in
+// play beyond them are the records this game has set since.
+struct RollsSeen {
+  HonorRoll bigFish{};
+  HonorRoll bigStringer{};
+};
+RollsSeen& RollsLastSeen();

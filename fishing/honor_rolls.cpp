@@ -1,6 +1,7 @@
 // New records on the two honor rolls, writing them back, and the plaque of the V command.
 #include "fishing/honor_rolls.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,9 +68,44 @@ std::string RollFileText(const HonorRoll& roll) {
   return files::JoinLinesCrLf(lines);
 }
 
-bool CanReadBigFishFile() {
-  std::vector<std::uint8_t> bytes;
-  return files::ReadFile(kBigFishFileName, kFileLimits.honorRoll, &bytes);
+// The roll as its file holds it once written: the area and angler as a read cuts them.
+HonorRoll AsWritten(const HonorRoll& roll) {
+  return RollFromLines(files::SplitLines(RollFileText(roll)));
+}
+
+// The roll to write when the file holds `now`: `mine` (the roll in play) when the file is as
+// this game left it, so a game alone writes what it holds. Else another game has written
+// since, and this game's new records (those of `mine` not in `seen`, counted, so that two
+// equal entries are two) are entered into `now` as the game enters a record, over the tenth
+// entry and then sorted; one lighter than that tenth entry no longer makes the ten.
+HonorRoll Merged(const HonorRoll& now, const HonorRoll& mine, const HonorRoll& seen) {
+  if (now == AsWritten(seen)) return mine;
+  std::vector<HonorEntry> unclaimed(seen.begin(), seen.end());
+  HonorRoll merged = now;
+  for (const HonorEntry& entry : mine) {
+    if (const auto old = std::find(unclaimed.begin(), unclaimed.end(), entry);
+        old != unclaimed.end()) {
+      unclaimed.erase(old);
+      continue;
+    }
+    HonorEntry& tenth = merged[HonorRoll::size()];
+    if (EntryWeight(entry) <= EntryWeight(tenth) && !tenth.area.empty()) continue;
+    tenth = entry;
+    SortRoll(merged);
+  }
+  return merged;
+}
+
+// Writes a roll; once written it is the roll in play and the one this game last saw.
+bool WriteRoll(const char* fileName, const HonorRoll& roll, HonorRoll& inPlay, HonorRoll& seen) {
+  if (!files::WriteFileAtomic(fileName, RollFileText(roll))) return false;
+  inPlay = seen = roll;
+  return true;
+}
+
+void SetThresholds() {
+  gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[HonorRoll::size()]);
+  gs.stringerRollThreshold = EntryWeight(gs.bigStringerRoll[HonorRoll::size()]);
 }
 
 // ---- printing -------------------------------------------------------------------------
@@ -225,18 +261,35 @@ void RecordStringer() {
 void SaveHonorRolls() {
   SortRoll(gs.bigFishRoll);
   SortRoll(gs.bigStringerRoll);
-  gs.fishRollThreshold = EntryWeight(gs.bigFishRoll[HonorRoll::size()]);
-  gs.stringerRollThreshold = EntryWeight(gs.bigStringerRoll[HonorRoll::size()]);
-  if (!HonorRollsRead() || !CanReadBigFishFile()) {
+  SetThresholds();
+  if (!HonorRollsRead()) {
     ShowMessageLines({kSaveFailed});
     return;
   }
-  // Each file is replaced whole or not at all; when the first cannot be written the second
-  // is left alone too, and the player hears about it like any failed save.
-  if (!files::WriteFileAtomic(kBigFishFileName, RollFileText(gs.bigFishRoll)) ||
-      !files::WriteFileAtomic(kBigStringerFileName, RollFileText(gs.bigStringerRoll))) {
+  // Two games may play in one directory: under a lock (the Big Fish file's, for both), the
+  // files are read again and this game's records added to what they hold now, so neither
+  // game writes over the other's. A roll file missing or unreadable now takes the roll in
+  // play, as before.
+  const files::FileLock lock(kBigFishFileName);
+  RollsSeen now;
+  if (!ReadRollFile(kBigFishFileName, &now.bigFish)) {
     ShowMessageLines({kSaveFailed});
+    return;
   }
+  const RollsSeen& seen = RollsLastSeen();
+  const RollsSeen merged = {Merged(now.bigFish, gs.bigFishRoll, seen.bigFish),
+                            ReadRollFile(kBigStringerFileName, &now.bigStringer)
+                                ? Merged(now.bigStringer, gs.bigStringerRoll, seen.bigStringer)
+                                : gs.bigStringerRoll};
+  // Each file is replaced whole or not at all; when the first cannot be written the second
+  // is left alone too, and the player hears about it like any failed save. A roll not
+  // written keeps its new entries in play, to be added at the next save.
+  const bool saved =
+      WriteRoll(kBigFishFileName, merged.bigFish, gs.bigFishRoll, RollsLastSeen().bigFish) &&
+      WriteRoll(kBigStringerFileName, merged.bigStringer, gs.bigStringerRoll,
+                RollsLastSeen().bigStringer);
+  SetThresholds();
+  if (!saved) ShowMessageLines({kSaveFailed});
 }
 
 void ShowHonorRolls() {

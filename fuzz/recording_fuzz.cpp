@@ -40,6 +40,14 @@ bool Unfold(const record::Recording& r, std::vector<std::string>* out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const record::Parsed parsed = record::Parse(text);
+  // The replay's check pass, which keeps no calls, must judge the recording alike.
+  const record::Parsed checked = record::Check(text);
+  if (checked.error.has_value() != parsed.error.has_value() ||
+      (parsed.error && (checked.error->line != parsed.error->line ||
+                        checked.error->message != parsed.error->message)) ||
+      checked.recording.ended != parsed.recording.ended ||
+      checked.recording.lines != parsed.recording.lines)
+    __builtin_trap();
   if (parsed.error) {
     if (parsed.error->message.empty() || parsed.error->line < 1) __builtin_trap();
     return 0;

@@ -75,6 +75,22 @@ bool AppendLine(std::string_view name, std::string_view line, std::string_view h
 // read a piece at a time, whatever the file's size; nullopt when there is no such file or
 // it cannot be read. A last line without its end is not counted: it may be torn.
 std::optional<std::uint64_t> CountLinesStarting(std::string_view name, std::string_view prefix);
+// An advisory lock on a file of the current directory (found without regard to case), held
+// while the object lives, so that two games writing the same file take turns: the second
+// waits here until the first lets go. A file replaced (renamed over) while one waited is
+// locked anew, so the lock is always on the file the name stands for now. When no lock can
+// be had (no such file, a file system without locks) the holder goes on as without one.
+class FileLock {
+ public:
+  explicit FileLock(std::string_view name);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 
 // Injected failures, for tests: every file operation counts its steps (open, write, flush,
 // rename, ...); the step numbered `failAtStep` (counting from 1) fails as `errnoValue`.

@@ -38,7 +38,8 @@ bool TakeCloseRequest();  // as CloseRequested, and a pending request is taken: 
 // from outside) ends the program without the handlers registered with AtExit, which are
 // not safe inside a signal handler: the backend puts back only what would be left broken
 // (a terminal's modes), writes a short line on standard error and lets the signal end the
-// program as it would have without it.
+// program as it would have without it. A file-size limit's signal is ignored, so a write
+// past the limit fails as on a full disk.
 void CatchFatalSignals();
 
 }  // namespace program

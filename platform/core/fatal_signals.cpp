@@ -61,6 +61,10 @@ bool IsOurs(const struct sigaction& action) {
 
 void CatchFatalSignals(const char* program, FatalSignalRestore restore) {
   gRestore.store(restore);
+  // A file-size limit (ulimit -f) would kill the program in the middle of a write, leaving a
+  // temporary file and no word. Ignored, the write fails with EFBIG instead and takes the
+  // way a full disk takes: the old file stays and the player is told.
+  ::signal(SIGXFSZ, SIG_IGN);
   struct sigaction ours = {};
   ours.sa_sigaction = OnFatalSignal;
   ours.sa_flags = SA_SIGINFO | SA_ONSTACK;

@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -367,7 +368,10 @@ bool ReadTextLines(std::string_view name, std::uint64_t maxBytes, std::vector<st
 }
 
 bool DiskWriteFileAtomic(std::string_view name, std::string_view data, std::string* error) {
-  const std::string path = PathFor(name);
+  return DiskWriteFileAtomicAt(PathFor(name), data, error);
+}
+
+bool DiskWriteFileAtomicAt(const std::string& path, std::string_view data, std::string* error) {
   RemoveStaleTemporaries(path);
   struct stat st;
   std::optional<mode_t> keptMode;
@@ -513,6 +517,35 @@ std::optional<std::uint64_t> DiskCountLinesStarting(std::string_view name,
   ::close(fd);
   if (failed) return std::nullopt;
   return count;
+}
+
+FileLock::FileLock(std::string_view name) {
+  for (;;) {
+    const std::string path = PathFor(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat locked, now;
+    if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+      ::close(fd);
+      return;
+    }
+    int taken;
+    while ((taken = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    // Still the file under the name: the one that counts. Else a writer replaced it while
+    // this waited, and the new one is locked in its place.
+    if (taken == 0 && ::stat(path.c_str(), &now) == 0 && locked.st_dev == now.st_dev &&
+        locked.st_ino == now.st_ino) {
+      fd_ = fd;
+      return;
+    }
+    ::close(fd);
+    if (taken != 0) return;  // no locks here
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 void SetFaultPlan(const FaultPlan& plan) {

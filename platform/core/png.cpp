@@ -4,11 +4,9 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
 
+#include "platform/core/files_disk.h"
 #include "platform/graphics.h"
 
 namespace backend {
@@ -78,21 +76,12 @@ bool Encode(const std::uint8_t* bytes, int width, int height, const Form& form,
   return true;
 }
 
+// Through a temporary file, as every file a player keeps: a full disk leaves the picture
+// that was there, and a link in its place is replaced, not written through.
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
                 std::string* error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *error = std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                       std::fflush(file) == 0 && !std::ferror(file);
-  const int err = errno;
-  if (std::fclose(file) != 0 || !written) {
-    *error = std::strerror(written ? errno : err);
-    return false;
-  }
-  return true;
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return files::DiskWriteFileAtomicAt(path, data, error);
 }
 
 void EgaPalette(std::uint32_t (&palette)[16]) {

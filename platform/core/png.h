@@ -13,7 +13,8 @@ namespace backend {
 bool EncodePng(const std::uint8_t* pixels, int width, int height,
                const std::uint32_t (&palette)[16], std::vector<std::uint8_t>* out,
                std::string* error);
-// The same written to a file (replaced when it exists).
+// The same written to a file, which is replaced whole or not at all (never written through
+// a link).
 bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height,
               const std::uint32_t (&palette)[16], std::string* error);
 

@@ -36,6 +36,9 @@ constexpr int kExitIoError = 74;    // a script, log or shot file could not be r
 // ---------------------------------------------------------------------------------------
 // Script language
 
+// The longest {WAIT} a script may say (a day); a longer wait is written as several.
+constexpr unsigned kMaxWaitMs = 24u * 60 * 60 * 1000;
+
 enum class EventType {
   kKey,    // keys: the codes as they become pending (an extended key is 0 then its scan code)
   kMouse,  // moves and/or sets the buttons
@@ -224,7 +227,8 @@ enum OptionBits : unsigned {
   kOptDate = 1u << 7,
   kOptReplay = 1u << 8,
   kOptToScript = 1u << 9,
-  kGameOptions = 0x3FFu,
+  kOptOverwrite = 1u << 10,
+  kGameOptions = 0x7FFu,
   kConsoleOptions = kOptScript | kOptKeys | kOptShots,
 };
 
@@ -240,6 +244,7 @@ struct Options {
   clk::Date date;                     // 1992-03-07 unless --date
   std::optional<std::string> replay;  // a recording to replay instead of a script
   bool toScript = false;              // write the recording as a script instead
+  bool overwrite = false;             // a replay may write over the directory's own save and rolls
 };
 
 // Parses the options this program accepts. Returns -1 to go on, or an exit code after

@@ -18,11 +18,17 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo kOptionTable[] = {
-    {"--seed", kOptSeed, "N"},           {"--script", kOptScript, "FILE"},
-    {"--keys", kOptKeys, "TEXT"},        {"--shots", kOptShots, "DIR"},
-    {"--text-log", kOptTextLog, "FILE"}, {"--sound-log", kOptSoundLog, "FILE"},
-    {"--mouse", kOptMouse, nullptr},     {"--date", kOptDate, "YYYY-MM-DD"},
-    {"--replay", kOptReplay, "FILE"},    {"--to-script", kOptToScript, nullptr},
+    {"--seed", kOptSeed, "N"},
+    {"--script", kOptScript, "FILE"},
+    {"--keys", kOptKeys, "TEXT"},
+    {"--shots", kOptShots, "DIR"},
+    {"--text-log", kOptTextLog, "FILE"},
+    {"--sound-log", kOptSoundLog, "FILE"},
+    {"--mouse", kOptMouse, nullptr},
+    {"--date", kOptDate, "YYYY-MM-DD"},
+    {"--replay", kOptReplay, "FILE"},
+    {"--to-script", kOptToScript, nullptr},
+    {"--overwrite", kOptOverwrite, nullptr},
 };
 
 bool ParseUnsigned(const std::string& text, unsigned long long max, unsigned long long* out) {
@@ -88,6 +94,9 @@ bool Store(OptionBits bit, const std::string& value, Options* out) {
     case kOptToScript:
       out->toScript = true;
       return true;
+    case kOptOverwrite:
+      out->overwrite = true;
+      return true;
     default:
       return false;
   }
@@ -152,6 +161,8 @@ int ParseOptions(int argc, char** argv, unsigned accepted, Options* out) {
     return Fail(*out, accepted, "--replay takes no --seed, --script, --keys, --mouse or --date");
   if ((given & kOptToScript) && !(given & kOptReplay))
     return Fail(*out, accepted, "--to-script needs --replay FILE");
+  if ((given & kOptOverwrite) && !(given & kOptReplay))
+    return Fail(*out, accepted, "--overwrite needs --replay FILE");
   return -1;
 }
 

@@ -63,8 +63,6 @@ constexpr MouseName kMouseNames[] = {
     {"RCLICK", true, 2, true},  {"MCLICK", true, 4, true},
 };
 
-constexpr unsigned kMaxMs = 24u * 60 * 60 * 1000;
-
 struct Word {
   std::string text;
   int line;
@@ -272,7 +270,7 @@ class Parser {
 
   void Milliseconds(const std::string& name, const std::vector<Word>& words, int line, int column) {
     long ms = 0;
-    if (!Arguments(words, 1, name, line, column) || !Number(words[1], kMaxMs, &ms)) return;
+    if (!Arguments(words, 1, name, line, column) || !Number(words[1], kMaxWaitMs, &ms)) return;
     Add(name == "WAIT" ? EventType::kWait : EventType::kPace, line, column).ms =
         static_cast<unsigned>(ms);
   }

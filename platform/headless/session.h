@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/harness/harness.h"
@@ -33,8 +35,18 @@ const ProgramEnd& End();
 // read; 0 once --to-script has written the script on standard output).
 int StartReplay(harness::Options options, harness::Actions actions);
 
-// The recording as a harness script (--to-script).
-std::string RecordingToScript(const record::Recording& recording);
+// A script is never longer than this: a recorded day makes a few kilobytes, a day of casts
+// to its last minute some 100 KB. A recording that says more is damaged.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
+// The recording's text (which record::Check found sound, answering `checked`) as a harness
+// script (--to-script); nullopt when it would be longer than kMaxScriptBytes.
+std::optional<std::string> RecordingToScript(std::string_view text,
+                                             const record::Recording& checked);
+
+// The save and rolls of the current directory that a replay of the recording's text would
+// write over though they are neither what the recording began with nor shipped data.
+std::vector<std::string> OwnFilesAReplayWouldReplace(std::string_view text);
 
 // The name a screenshot the player took gets among the shots: the window's name without
 // ".png", or "shot-N" when that would not be a safe file name.

@@ -12,6 +12,7 @@
 
 #include "platform/harness/harness.h"
 #include "platform/headless/session.h"
+#include "platform/record/digest.h"
 #include "platform/speaker.h"
 
 namespace headless {
@@ -22,12 +23,19 @@ using record::Call;
 
 class Converter {
  public:
-  explicit Converter(const record::Recording& recording) : recording_(recording) {}
+  explicit Converter(const record::Recording& checked) : recording_(checked) {}
 
-  std::string Run() {
-    for (const record::Run& run : recording_.runs)
-      for (std::uint64_t i = 0; i < run.count; ++i)
-        for (const Call& call : run.calls) Take(call);
+  // nullopt when the script would be longer than any session's.
+  std::optional<std::string> Run(std::string_view text) {
+    record::Reader reader(text);
+    std::vector<record::Run> line;
+    while (!tooLong_ && reader.Next(&line)) {
+      for (const record::Run& run : line)
+        for (std::uint64_t i = 0; i < run.count && !tooLong_; ++i)
+          for (const Call& call : run.calls) Take(call);
+      line.clear();
+    }
+    if (tooLong_) return std::nullopt;
     if (!recording_.ended) Comment("the recording was cut short here");
     return Header() + "{PACE 0}\n" + body_ + (body_.empty() || body_.back() == '\n' ? "" : "\n");
   }
@@ -156,7 +164,10 @@ class Converter {
     const std::uint64_t seen = seenMs_.value_or(nowMs_);
     const std::uint64_t wait = waitStart_ && seen > *waitStart_ ? seen - *waitStart_ : 0;
     if (!text.empty()) {
-      if (wait > 0) Put("{WAIT " + std::to_string(wait) + "}");
+      // A wait longer than a script may say goes as several, which the harness runs alike.
+      for (std::uint64_t left = wait; left > 0 && !tooLong_;
+           left -= std::min<std::uint64_t>(left, harness::kMaxWaitMs))
+        Put("{WAIT " + std::to_string(std::min<std::uint64_t>(left, harness::kMaxWaitMs)) + "}");
       Put(text);
       if (endsLine) NewLine();
     }
@@ -165,6 +176,8 @@ class Converter {
   }
 
   void Put(const std::string& text) {
+    if (body_.size() + text.size() > kMaxScriptBytes) tooLong_ = true;
+    if (tooLong_) return;
     body_ += text;
     column_ += text.size();
     if (column_ > 90) NewLine();
@@ -176,15 +189,16 @@ class Converter {
   }
   void Comment(const std::string& text) {
     NewLine();
-    body_ += "# " + text + "\n";
+    Put("# " + text);
+    NewLine();
   }
 
   std::string Header() const {
     std::string run = "finwater-headless --script FILE";
     if (!date_.empty()) run += " --date " + date_;
     if (mouse_) run += " --mouse";
-    std::string out =
-        "# A session recorded by " + recording_.program + ", as a script:\n#   " + run + "\n";
+    std::string out = "# A session recorded by " + record::Escape(recording_.program) +
+                      ", as a script:\n#   " + run + "\n";
     if (!seeds_.empty())
       out += "# Its seed readings (" + seeds_ +
              ") are not carried over: the harness draws its own from --seed.\n";
@@ -205,6 +219,7 @@ class Converter {
   int shots_ = 0;
   std::string date_, seeds_, body_;
   std::size_t column_ = 0;
+  bool tooLong_ = false;
 };
 
 }  // namespace
@@ -219,8 +234,9 @@ std::string ShotStem(const std::string& name, int number) {
   return safe ? stem : "shot-" + std::to_string(number);
 }
 
-std::string RecordingToScript(const record::Recording& recording) {
-  return Converter(recording).Run();
+std::optional<std::string> RecordingToScript(std::string_view text,
+                                             const record::Recording& checked) {
+  return Converter(checked).Run(text);
 }
 
 }  // namespace headless

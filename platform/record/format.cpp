@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "platform/record/digest.h"
@@ -326,6 +327,9 @@ constexpr std::int64_t kScreenWidth = 640, kScreenHeight = 350;
 constexpr std::uint64_t kMaxCalls = 4000000000ULL;  // some two years of polling
 constexpr std::uint64_t kMaxTicks = 1ULL << 30;     // some two years of the timer
 constexpr std::uint64_t kMaxRepeats = kMaxCalls;
+// The writer's lines are about 100 characters; a file listing of some 30,000 names is the
+// longest a program could make. A line's calls are what a reader holds at once.
+constexpr std::size_t kLongestLine = 1 << 20;
 
 struct Fault {
   std::string message;
@@ -457,21 +461,30 @@ std::optional<Kept> KeptWord(std::string_view word) {
   return std::nullopt;
 }
 
+}  // namespace
+
+// Reads a recording a line at a time (Reader).
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
-
-  Parsed Go() {
-    Parsed out;
-    try {
-      Lines();
-    } catch (const Fault& fault) {
-      out.error = ParseError{line_, fault.message};
-    }
-    recording_.lines = line_;
-    out.recording = std::move(recording_);
-    return out;
+  explicit Parser(std::string_view text) : text_(text) {
+    Guarded([&] { Header(); });
   }
+
+  // The calls of the next line that holds any, appended to *out as runs; false at the end
+  // of the text and at damage.
+  bool Next(std::vector<Run>* out) {
+    const std::size_t before = out->size();
+    sink_ = out;
+    bool more = true;
+    while (more && out->size() == before && Guarded([&] { more = ReadLine(); })) {
+    }
+    sink_ = nullptr;
+    recording_.lines = line_;
+    return !error_ && out->size() > before;
+  }
+
+  const Recording& recording() const { return recording_; }
+  const std::optional<ParseError>& error() const { return error_; }
 
  private:
   // The next whole line; nullopt at the end, and for a last line cut off before its end.
@@ -485,6 +498,7 @@ class Parser {
     std::string_view line = text_.substr(at_, end - at_);
     at_ = end + 1;
     ++line_;
+    if (line.size() > kLongestLine) throw Fault{"a line longer than any recording writes"};
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
@@ -517,15 +531,29 @@ class Parser {
     words.End();
   }
 
-  void Lines() {
-    Header();
-    while (const auto line = NextLine()) {
-      if (line->empty() || (*line)[0] == '#') continue;
-      if (recording_.ended) throw Fault{"a line after the end line"};
-      if ((*line)[0] == '|' || (*line)[0] == '%')
-        throw Fault{"bytes of a file without a read before them"};
-      Line(*line);
+  // Runs `read`; false, with the damage kept, when it finds the recording damaged.
+  template <typename Read>
+  bool Guarded(const Read& read) {
+    if (error_) return false;
+    try {
+      read();
+      return true;
+    } catch (const Fault& fault) {
+      error_ = ParseError{line_, fault.message};
+      return false;
     }
+  }
+
+  // One line: calls, a comment or the end line; false at the end of the text.
+  bool ReadLine() {
+    const auto line = NextLine();
+    if (!line) return false;
+    if (line->empty() || (*line)[0] == '#') return true;
+    if (recording_.ended) throw Fault{"a line after the end line"};
+    if ((*line)[0] == '|' || (*line)[0] == '%')
+      throw Fault{"bytes of a file without a read before them"};
+    Line(*line);
+    return true;
   }
 
   void Line(std::string_view line) {
@@ -560,12 +588,16 @@ class Parser {
   // A run into the recording, counting the calls and ticks it stands for.
   void Keep(Run run) {
     std::uint64_t ticks = 0;
-    for (const Call& call : run.calls) ticks += call.ticks;
-    calls_ += run.calls.size() * run.count;
-    ticks_ += ticks * run.count;
-    if (calls_ > kMaxCalls || ticks_ > kMaxTicks)
-      throw Fault{"more calls or ticks than any session has"};
-    recording_.runs.push_back(std::move(run));
+    for (const Call& call : run.calls) ticks += call.ticks;  // a line's worth: far from the top
+    // Each sum is checked before it is made, so that none can wrap round.
+    const auto add = [&](std::uint64_t& sum, std::uint64_t each, std::uint64_t most) {
+      if (each != 0 && (run.count > (most - sum) / each))
+        throw Fault{"more calls or ticks than any session has"};
+      sum += each * run.count;
+    };
+    add(calls_, run.calls.size(), kMaxCalls);
+    add(ticks_, ticks, kMaxTicks);
+    sink_->push_back(std::move(run));
   }
 
   void Record(Ask ask, Words& words) {
@@ -821,7 +853,7 @@ class Parser {
       if (inRun) throw Fault{"a time inside a run"};
       // A clock reading is its own time: the writer never puts one after it.
       if (call.ask == Ask::kClock) throw Fault{"a time after a clock reading in " + Shown(word)};
-      lastMs_ += static_cast<std::int64_t>(Unsigned(rest.substr(1), "time"));
+      Later(static_cast<std::int64_t>(Unsigned(rest.substr(1), "time")), word);
       call.atMs = lastMs_;
     }
     Settle(call, count, inRun, word);
@@ -853,8 +885,7 @@ class Parser {
     }
     if (call.ask == Ask::kClock) {
       if (inRun) throw Fault{"a clock reading inside a run"};
-      if (call.n[0] < 0) throw Fault{"a clock going back in " + Shown(word)};
-      lastMs_ += call.n[0];
+      Later(call.n[0], word);
       call.n[0] = lastMs_;
     } else if (call.ask == Ask::kMouseRead) {
       if (count == 0) {
@@ -867,19 +898,56 @@ class Parser {
     }
   }
 
+  // The time noted moved on by `ms`: the times of a recording add up, and no sum may pass
+  // the largest number a recording holds (ten times near it would overflow).
+  void Later(std::int64_t ms, std::string_view word) {
+    if (ms < 0) throw Fault{"a clock going back in " + Shown(word)};
+    if (ms > kMaxNumber - lastMs_) throw Fault{"a time past any session's in " + Shown(word)};
+    lastMs_ += ms;
+  }
+
   std::string_view text_;
   std::size_t at_ = 0;
   int line_ = 0;
-  Recording recording_;
+  Recording recording_;  // the header, and the end once read; the calls go to sink_
+  std::vector<Run>* sink_ = nullptr;
+  std::optional<ParseError> error_;
   std::int64_t lastMs_ = 0;
   std::array<std::int64_t, 3> lastReading_{-1, -1, -1};
   std::uint64_t calls_ = 0, ticks_ = 0;
 };
 
-}  // namespace
+Reader::Reader(std::string_view text) : parser_(std::make_unique<Parser>(text)) {}
+Reader::~Reader() = default;
+
+bool Reader::Next(std::vector<Run>* out) {
+  return parser_->Next(out);
+}
+
+const Recording& Reader::recording() const {
+  return parser_->recording();
+}
+
+const std::optional<ParseError>& Reader::error() const {
+  return parser_->error();
+}
 
 Parsed Parse(std::string_view text) {
-  return Parser(text).Go();
+  Reader reader(text);
+  std::vector<Run> runs;
+  while (reader.Next(&runs)) {
+  }
+  Parsed out{reader.recording(), reader.error()};
+  out.recording.runs = std::move(runs);
+  return out;
+}
+
+Parsed Check(std::string_view text) {
+  Reader reader(text);
+  std::vector<Run> line;
+  do line.clear();
+  while (reader.Next(&line));
+  return {reader.recording(), reader.error()};
 }
 
 }  // namespace record

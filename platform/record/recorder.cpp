@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::uint64_t kFlushEveryMs = 2000;
 constexpr std::size_t kPathMax = 4096;
+constexpr int kTakenNames = 10;  // temporary names tried before giving up
 
 // What the signal handler needs, set before it can run: nothing is formatted there.
 char gTempPath[kPathMax];
@@ -35,17 +36,24 @@ volatile std::sig_atomic_t gRescuable = 0;
 // The temporary file: "FILE.PID.part" beside FILE, renamed to FILE at the end.
 class RecordFile {
  public:
+  // The file is made new, never opened through a link: its name can be guessed, and a link
+  // planted under it in a shared directory would have the recording written over the file
+  // it points to. A name already taken (a link, or a recording an earlier process of the
+  // same id left when it was killed) is left alone and "FILE.PID-2.part" and on are tried.
   bool Open(const std::string& path, std::string* error) {
     final_ = path;
-    temp_ = path + "." + std::to_string(::getpid()) + ".part";
-    if (temp_.size() >= kPathMax) {
-      *error = "the name is too long";
-      return false;
-    }
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
-      *error = std::strerror(errno);
-      return false;
+    const std::string stem = path + "." + std::to_string(::getpid());
+    for (int serial = 1; fd_ < 0; ++serial) {
+      temp_ = stem + (serial == 1 ? "" : "-" + std::to_string(serial)) + ".part";
+      if (temp_.size() >= kPathMax) {
+        *error = "the name is too long";
+        return false;
+      }
+      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd_ < 0 && (errno != EEXIST || serial == kTakenNames)) {
+        *error = std::strerror(errno);
+        return false;
+      }
     }
     std::memcpy(gTempPath, temp_.c_str(), temp_.size() + 1);
     std::memcpy(gFinalPath, final_.c_str(), final_.size() + 1);

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,6 +132,30 @@ struct Parsed {
   std::optional<ParseError> error;
 };
 Parsed Parse(std::string_view text);
+// The same without keeping the calls: whether the recording is whole and sound, and what its
+// header and its end line say, in the memory of one line whatever its length.
+Parsed Check(std::string_view text);
+
+// Reads a recording a line at a time, so that what is held at once is the text and the calls
+// of one line: a replay of any recording runs in bounded memory. The text must outlive it.
+class Parser;
+class Reader {
+ public:
+  explicit Reader(std::string_view text);
+  ~Reader();
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  // The calls of the next line that holds any, appended to *out as runs; false at the end
+  // of the text and at damage.
+  bool Next(std::vector<Run>* out);
+  // The header, and once the end line has been read what it says (runs stays empty).
+  const Recording& recording() const;
+  const std::optional<ParseError>& error() const;
+
+ private:
+  std::unique_ptr<Parser> parser_;
+};
 
 // What a call is, in words, for messages: "a key test", "a 200 ms delay", "a read of
 // \"BigFish.txt\"".

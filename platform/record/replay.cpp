@@ -21,10 +21,11 @@ std::string Seconds(std::uint64_t ms) {
   return text;
 }
 
-// The calls of a recording one by one, runs unfolded as they are walked.
+// The calls of a recording one by one, read a line at a time and runs unfolded as they are
+// walked. A call pointed at stays valid until the next Advance.
 class Cursor {
  public:
-  explicit Cursor(const std::vector<Run>& runs) : runs_(runs) { Settle(); }
+  explicit Cursor(std::string_view text) : reader_(text) { Settle(); }
 
   const Call* Peek() const { return run_ < runs_.size() ? &runs_[run_].calls[call_] : nullptr; }
   void Advance() {
@@ -40,10 +41,17 @@ class Cursor {
 
  private:
   void Settle() {
-    while (run_ < runs_.size() && runs_[run_].calls.empty()) ++run_;
+    for (;;) {
+      while (run_ < runs_.size() && runs_[run_].calls.empty()) ++run_;
+      if (run_ < runs_.size()) return;
+      runs_.clear();
+      run_ = 0;
+      if (!reader_.Next(&runs_)) return;
+    }
   }
 
-  const std::vector<Run>& runs_;
+  Reader reader_;
+  std::vector<Run> runs_;  // the line being walked
   std::size_t run_ = 0;
   std::size_t call_ = 0;
   std::uint64_t repeat_ = 0;
@@ -51,11 +59,12 @@ class Cursor {
 
 class Replayer : public Session {
  public:
-  Replayer(Recording recording, ReplayOptions options)
+  Replayer(std::string text, Recording checked, ReplayOptions options)
       : Session(options.machine),
-        recording_(std::move(recording)),
+        text_(std::move(text)),
+        recording_(std::move(checked)),
         options_(std::move(options)),
-        cursor_(recording_.runs) {}
+        cursor_(text_) {}
 
   Call Answer(Call asked, const std::function<void(Call&)>& real) override {
     if (!stopped_) CheckScreen();
@@ -250,7 +259,8 @@ class Replayer : public Session {
 
   static constexpr int kExitIoError = 74;
 
-  Recording recording_;
+  std::string text_;
+  Recording recording_;  // its header and end; the calls come from the text, line by line
   ReplayOptions options_;
   Cursor cursor_;
   bool stopped_ = false;
@@ -260,8 +270,8 @@ class Replayer : public Session {
 
 }  // namespace
 
-void StartReplay(Recording recording, ReplayOptions options) {
-  Install(std::make_unique<Replayer>(std::move(recording), std::move(options)));
+void StartReplay(std::string text, Recording checked, ReplayOptions options) {
+  Install(std::make_unique<Replayer>(std::move(text), std::move(checked), std::move(options)));
 }
 
 }  // namespace record

@@ -222,6 +222,7 @@ struct ReplayOptions {
 constexpr int kExitDiverged = 66;  // the program asked what the recording does not hold
 constexpr int kExitDamaged = 65;   // the recording is damaged, or cut short
 
-void StartReplay(Recording recording, ReplayOptions options);
+// Replays a recording's text, which Check found sound (`checked` is what it answered).
+void StartReplay(std::string text, Recording checked, ReplayOptions options);
 
 }  // namespace record

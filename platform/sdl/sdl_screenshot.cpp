@@ -94,7 +94,15 @@ std::string PicturesFolder() {
   return answer;
 }
 
+// Whether anything stands under the name: a file of any case, and also a directory, a link
+// (even one pointing nowhere) or a device, which a picture may not replace either.
+bool NameTaken(const std::string& path) {
+  struct stat st;
+  return files::Exists(path) || ::lstat(path.c_str(), &st) == 0;
+}
+
 // Finwater-YYYYMMDD-HHMMSS.png; a second shot within the same second gets -2, -3, ...
+// and so does a shot whose name something else already has.
 std::string FreeName(const std::string& folder) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -104,7 +112,7 @@ std::string FreeName(const std::string& folder) {
   for (int n = 1; n <= kMaxSameSecond; ++n) {
     const std::string name =
         folder + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
-    if (!files::Exists(name)) return name;
+    if (!NameTaken(name)) return name;
   }
   return "";
 }

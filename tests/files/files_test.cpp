@@ -1,7 +1,10 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/core/backend.h"
@@ -11,6 +14,47 @@ namespace {
 
 using Files = ScratchDir;
 using Lines = std::vector<std::string>;
+
+// Two games writing the same roll take turns: the second waits for the first's lock, and
+// when the first replaced the file meanwhile the lock taken is on the new file, the one the
+// name stands for now (the old one holds nothing any longer).
+TEST_F(Files, ALockWaitsForTheHolderAndEndsOnTheFileTheNameStandsFor) {
+  Put("BigFish.txt", "old roll");
+  int ready[2];
+  ASSERT_EQ(0, ::pipe(ready));
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const files::FileLock lock("bigfish.TXT");
+    const char held = lock.held() ? 'y' : 'n';
+    if (::write(ready[1], &held, 1) != 1) ::_exit(2);
+    ::usleep(300 * 1000);
+    const bool replaced = files::WriteFileAtomic("BigFish.txt", "new roll");
+    ::_exit(replaced ? 0 : 3);
+  }
+  // Timed from before the holder says it holds the lock, which it then keeps 300 ms: a
+  // lower bound however late this process runs.
+  const auto start = std::chrono::steady_clock::now();
+  char held = 0;
+  ASSERT_EQ(1, ::read(ready[0], &held, 1));
+  EXPECT_EQ('y', held);
+  const files::FileLock lock("BigFish.txt");
+  const auto waited = std::chrono::steady_clock::now() - start;
+  int status = 0;
+  ASSERT_EQ(holder, ::waitpid(holder, &status, 0));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(lock.held());
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_EQ(Get("BigFish.txt"), "new roll");
+  const int other = ::open("BigFish.txt", O_RDONLY);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(0, ::flock(other, LOCK_EX | LOCK_NB)) << "the new file is not the one locked";
+  ::close(other);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  // No file, no lock: the holder goes on without one.
+  EXPECT_FALSE(files::FileLock("BigStr.txt").held());
+}
 
 TEST_F(Files, ResolveFindsNamesWithoutRegardToCase) {
   Put("bigfish.TXT", "x");

@@ -119,7 +119,7 @@ TEST_F(HonorRollTest, FailedWriteKeepsTheOldFiles) {
   Put("BigFish.txt", "OLD\r\n1.00\r\nME\r\n1/1/91\r\n");
   Put("BigStr.txt", "OLD STRINGER\r\n");
   files::FaultPlan plan;
-  plan.failAtStep = 5;  // after the read test: a write into the first temporary file
+  plan.failAtStep = 8;  // after both rolls are read again: a write into the first temporary file
   files::SetFaultPlan(plan);
   gs.fishWeight = 4.0;
   AwardCertificate();
@@ -130,6 +130,62 @@ TEST_F(HonorRollTest, FailedWriteKeepsTheOldFiles) {
   for (const auto& e : std::filesystem::directory_iterator("."))
     EXPECT_TRUE(e.path().filename() == "BigFish.txt" || e.path().filename() == "BigStr.txt")
         << e.path();  // no temporary file left behind
+}
+
+// A roll file of entries with these weights, in this order.
+std::string RollText(const std::vector<std::string>& weights, const std::string& angler = "ME") {
+  std::string text;
+  for (const std::string& w : weights) text += "POND\r\n" + w + "\r\n" + angler + "\r\n1/1/91\r\n";
+  return text;
+}
+
+std::vector<std::string> WeightsIn(const HonorRoll& roll) {
+  std::vector<std::string> weights;
+  for (const HonorEntry& e : roll)
+    if (!e.area.empty()) weights.push_back(e.weightText.str());
+  return weights;
+}
+
+// Another game in the same directory set a record after this one read the rolls: this
+// game's record is added to what the files hold now, and neither game's is dropped. When
+// the other's record holds the tenth place and outweighs this one, it keeps it.
+TEST_F(HonorRollTest, ARecordOfAnotherGameMeanwhileIsKept) {
+  const std::vector<std::string> ten = {"10.00", "9.00", "8.00", "7.00", "6.00",
+                                        "5.00",  "4.00", "3.00", "2.00", "1.00"};
+  std::vector<std::string> theirTen = ten;
+  theirTen.back() = "1.50";
+  const struct {
+    std::string before, meanwhile;
+    double weight;
+    std::vector<std::string> after;
+  } cases[] = {
+      {RollText({"5.00", "3.00"}),
+       RollText({"6.07"}, "OTHER") + RollText({"5.00", "3.00"}),
+       4.0,
+       {"6.07", "5.00", "4.00", "3.00"}},
+      {RollText(ten), RollText(theirTen), 1.2, theirTen},
+      {RollText(ten),
+       RollText(theirTen),
+       1.7,
+       {"10.00", "9.00", "8.00", "7.00", "6.00", "5.00", "4.00", "3.00", "2.00", "1.70"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weight);
+    Begin("x");
+    Put("BigFish.txt", c.before);
+    Put("BigStr.txt", "");
+    LoadHonorRolls();
+    Put("BigFish.txt", c.meanwhile);
+    Put("BigStr.txt", RollText({"12.00"}, "OTHER"));
+    gs.fishWeight = c.weight;
+    AwardCertificate();
+    const HonorRoll written = RollFromLines(Lines(Get("BigFish.txt")));
+    EXPECT_EQ(WeightsIn(written), c.after);
+    EXPECT_EQ(gs.bigFishRoll, written) << "the roll in play is the roll written";
+    EXPECT_EQ(WeightsIn(RollFromLines(Lines(Get("BigStr.txt")))),
+              std::vector<std::string>{"12.00"});
+    EXPECT_DOUBLE_EQ(gs.fishRollThreshold, EntryWeight(written[10]));
+  }
 }
 
 // A damaged roll is read as far as it makes sense; nothing past ten entries, nothing past

@@ -248,6 +248,51 @@ TEST_F(FwlakeTest, PreviewWithDamagedDataEndsAsTheGameDoes) {
   EXPECT_FALSE(fs::exists("pond.png"));
 }
 
+// A lake's name may hold a terminal's commands (a new title, a cleared screen): they are
+// shown escaped, never sent as they are.
+TEST_F(FwlakeTest, ControlCharactersOfALakeAreShownEscaped) {
+  Put("evil.map", LakeText(PondRows(), "\x1b]0;Owned\x07\x1b[2JThe Long Pond"));
+  const Outcome run = Fwlake("check evil.map");
+  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_EQ(run.output.find_first_of("\x1b\x07"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\\x1b]0;Owned\\x07\\x1b[2J"), std::string::npos) << run.output;
+}
+
+// The pictures are written as the player's files are: a link in the picture's place is
+// replaced, not written through; a write that fails (here a file-size limit) leaves the
+// picture there was; and a picture is never written over the lake or the data it reads.
+TEST_F(FwlakeTest, PreviewNeverWritesOverAFileItShouldNot) {
+  fs::create_directory("data");
+  for (const char* file : {"map.trn", "fwmap.pic"})
+    fs::copy_file(fs::path(FW_PLAY_DIR) / file, fs::path("data") / file);
+  const std::string lake = LakeText(PondRows());
+  Put("pond.map", lake);
+  Put("victim", "the victim's own bytes");
+  fs::create_symlink("victim", "linked.png");
+  ASSERT_EQ(Fwlake("preview --data data pond.map linked.png").code, 0);
+  EXPECT_EQ(Get("victim"), "the victim's own bytes");
+  EXPECT_FALSE(fs::is_symlink("linked.png"));
+  const std::string picture = Get("linked.png");
+
+  const Outcome limited = Fwlake("preview --data data pond.map linked.png",
+                                 "sh -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$0\" \"$@\"'");
+  EXPECT_EQ(limited.code, 2) << limited.output;
+  EXPECT_NE(limited.output.find("File too large"), std::string::npos) << limited.output;
+  EXPECT_EQ(Get("linked.png"), picture);
+
+  const std::string table = Get("data/map.trn");
+  for (const char* args : {"pond.map pond.map", "pond.map ./pond.map", "pond.map data/map.trn",
+                           "pond.map data/fwmap.pic"}) {
+    const Outcome run = Fwlake("preview --data data " + std::string(args));
+    EXPECT_EQ(run.code, 2) << args << "\n" << run.output;
+    EXPECT_NE(run.output.find("which the preview reads"), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(Get("pond.map"), lake);
+  EXPECT_EQ(Get("data/map.trn"), table);
+  for (const fs::directory_entry& entry : fs::directory_iterator("."))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+}
+
 TEST_F(FwlakeTest, WrongCommandLinesAreRefused) {
   for (const char* args : {"", "draw pond.map", "check", "preview pond.map",
                            "preview --seed x pond.map out.png", "preview --frobnicate a b"}) {

@@ -44,13 +44,14 @@ done
 head -c 2 "$usr/games/finwater" | grep -q '#!' || fail "games/finwater is not the launcher script"
 head -c 4 "$usr/lib/games/finwater/finwater" | grep -q ELF || fail "lib/games game is not a program"
 
-# Every file of the play directory, unchanged, and nothing else.
-(cd "$play" && ls) >"$work/play.list"
-(cd "$usr/share/games/finwater" && ls) >"$work/share.list"
-diff -u "$work/play.list" "$work/share.list" || fail "share/games/finwater differs from the play directory"
-for f in "$play"/*; do
-  cmp -s "$f" "$usr/share/games/finwater/$(basename "$f")" || fail "$(basename "$f") installed changed"
-done
+# Every data file the build makes from data/, as made, and nothing else: not what else lies
+# in the play directory.
+(cd "$usr/share/games/finwater" && ls | LC_ALL=C sort) >"$work/share.list"
+LC_ALL=C sort "$build/shipped-data.txt" >"$work/shipped.list"
+diff -u "$work/shipped.list" "$work/share.list" || fail "share/games/finwater is not the build's data"
+while read -r name; do
+  cmp -s "$play/$name" "$usr/share/games/finwater/$name" || fail "$name installed changed"
+done <"$work/shipped.list"
 
 # The installed tree names no place on the building machine.
 for f in "$usr/games/finwater" "$usr/$desktop"; do
@@ -135,8 +136,8 @@ for f in "$work/kept"/*; do
   cmp -s "$f" "$dir/$(basename "$f")" || fail "player's $(basename "$f") was not kept"
 done
 [ ! -e "$dir/BigFish.txt" ] || fail "a second Big Fish roll appeared beside bigfish.txt"
-hidden() {  # the hidden entries of the play directory: temporary copies left behind
-  find "$dir" -mindepth 1 -maxdepth 1 -name '.*'
+hidden() {  # the hidden entries of the play directory but the launcher's list: leftovers
+  find "$dir" -mindepth 1 -maxdepth 1 -name '.*' ! -name .launcher-copies
 }
 [ -z "$(hidden)" ] || fail "temporary copies were left behind: $(hidden)"
 

@@ -360,6 +360,10 @@ TEST(RecordingForm, ADamagedRecordingIsAnErrorWithItsLine) {
       {"seed 4294967296\n", 4, "a value no device gives"},
       {"display 5\n", 4, "a value no device gives"},
       {"read \"a\" 10 shipped 11 0000000000000000\n", 4, "more bytes read than the read takes"},
+      // Sums that would pass their range: each word alone is a number a recording holds.
+      {"K@999999999999999999 K@999999999999999999\n", 4, "a time past any session's"},
+      {"t999999999999999999\nt999999999999999999\n", 5, "a time past any session's"},
+      {"(k+1073741824 k+1073741824)*4000000000\n", 4, "more calls or ticks"},
   };
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.body);

@@ -142,13 +142,20 @@ struct Stopped {
 
 class SessionTest : public ::testing::Test {
  protected:
-  void TearDown() override { record::Uninstall(); }
+  void TearDown() override {
+    record::Uninstall();
+    std::remove(RecordingPath().c_str());
+  }
+
+  // The test's own: cases run side by side, and other builds share the temporary folder.
+  static std::string RecordingPath() {
+    return ::testing::TempDir() + "session_test-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".rec";
+  }
 
   // Runs the program while recording; the recording's text.
   std::string Record(Program program, World world = {}) {
-    // ctest runs each case as a process of its own, side by side: each has its own file.
-    const std::string path =
-        ::testing::TempDir() + "session_test_" + std::to_string(::getpid()) + ".rec";
+    const std::string path = RecordingPath();
     std::remove(path.c_str());
     FakeMachine m;
     record::RecorderOptions options;
@@ -170,7 +177,7 @@ class SessionTest : public ::testing::Test {
 
   // Replays the text with the program; the replay's own code at the program's end.
   int Replay(const std::string& text, Program program, World world = {}) {
-    record::Parsed parsed = record::Parse(text);
+    record::Parsed parsed = record::Check(text);
     EXPECT_FALSE(parsed.error) << parsed.error->message;
     record::ReplayOptions options;
     options.machine = m_.Get();
@@ -186,7 +193,7 @@ class SessionTest : public ::testing::Test {
       stopped_.message = message;
       stopped_.done = true;
     };
-    record::StartReplay(std::move(parsed.recording), std::move(options));
+    record::StartReplay(text, std::move(parsed.recording), std::move(options));
     world.live = false;
     world.stopped = &stopped_.done;
     program.Run(m_, world, replayed_);
@@ -288,6 +295,23 @@ TEST_F(SessionTest, ARecordingThatCannotBeMadeSaysWhyAndLeavesNoSession) {
   EXPECT_FALSE(record::StartRecording(std::move(options), &error));
   EXPECT_EQ("No such file or directory", error);
   EXPECT_EQ(nullptr, record::Current());
+}
+
+TEST_F(SessionTest, ARecordingIsNeverWrittenThroughALinkPlantedUnderItsTemporaryName) {
+  // The temporary name is guessable (the process id): a link planted there must not be
+  // followed, and the file it points to keeps every byte.
+  const std::string victim = RecordingPath() + ".victim";
+  const std::string planted = RecordingPath() + "." + std::to_string(::getpid()) + ".part";
+  std::ofstream(victim, std::ios::binary) << "the victim's own bytes\n";
+  ASSERT_EQ(0, ::symlink(victim.c_str(), planted.c_str()));
+  const std::string text = Record(Program{});
+  EXPECT_EQ("the victim's own bytes\n", ReadAll(victim));
+  EXPECT_FALSE(record::Parse(text).error);
+  EXPECT_EQ(0, Replay(text, Program{}));
+  char target[512] = {};
+  EXPECT_GT(::readlink(planted.c_str(), target, sizeof target - 1), 0) << "the link was replaced";
+  std::remove(planted.c_str());
+  std::remove(victim.c_str());
 }
 
 TEST_F(SessionTest, WithoutASessionEveryQuestionGoesToTheMachine) {

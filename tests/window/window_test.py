@@ -8,6 +8,7 @@ Exit code 77 (skipped) when Xvfb, openbox, xdotool, wmctrl or xprop is not insta
 
 import glob
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -218,6 +219,30 @@ def case_print_screen(d, game, play, headless):
           "without a pictures folder the picture goes to the play directory")
 
 
+def case_print_screen_name_taken(d, game, play):
+    """A name already taken by something that is no picture (a directory) is passed over as
+    a picture's is: the shot takes the next free name and the directory stays."""
+    # The play directory is the pictures folder too, so the shot lands there either way.
+    pictures = os.path.join(d.work, "play")
+    shutil.copytree(play, pictures)
+    with open(os.path.join(d.config, "user-dirs.dirs"), "w") as f:
+        f.write('XDG_PICTURES_DIR="%s"\n' % pictures)
+    d.start_game(game, play, cwd=pictures)
+    shots = Shots(d, pictures)
+    now = time.time()
+    taken = [os.path.join(pictures, time.strftime("Finwater-%Y%m%d-%H%M%S.png",
+                                                  time.localtime(now + s)))
+             for s in range(0, 15)]
+    for path in taken:
+        os.makedirs(path)
+    shots.known.update(taken)
+    shot = shots.take()
+    check(shot in [t[:-len(".png")] + "-2.png" for t in taken],
+          "the shot takes the next free name: " + os.path.basename(shot))
+    check(os.path.isfile(shot) and read_png(shot)[:2] == (640, 350), "and is a whole picture")
+    check(all(os.path.isdir(t) and not os.listdir(t) for t in taken), "the directories stay as they were")
+
+
 def case_wheel(d, game, play):
     """The wheel moves as Up and Down: the highlight of the help menu, the aim of a cast."""
     pictures = os.path.join(d.work, "pictures")
@@ -263,6 +288,8 @@ def main():
             case_full_screen(d, game, play)
         elif case == "print_screen":
             case_print_screen(d, game, play, extra)
+        elif case == "print_screen_name_taken":
+            case_print_screen_name_taken(d, game, play)
         elif case == "wheel":
             case_wheel(d, game, play)
         else:

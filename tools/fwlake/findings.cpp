@@ -1,6 +1,7 @@
 #include "tools/fwlake/findings.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace fwlake {
 
@@ -10,7 +11,30 @@ int ExitCodeOf(const Findings& findings) {
   return code;
 }
 
-void WriteFindings(std::ostream& out, const std::string& file, Findings findings) {
+namespace {
+
+// A lake file can hold any bytes, and its name and text go to a terminal: every byte outside
+// printable ASCII is written as \xNN, so none is taken as a command to the terminal.
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c < 0x7F) {
+      out += ch;
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void WriteFindings(std::ostream& out, const std::string& name, Findings findings) {
+  const std::string file = Printable(name);
   if (findings.empty()) {
     out << file << ": no problems found\n";
     return;
@@ -22,7 +46,8 @@ void WriteFindings(std::ostream& out, const std::string& file, Findings findings
     out << file;
     if (f.line > 0) out << ":" << f.line;
     if (f.line > 0 && f.column > 0) out << ":" << f.column;
-    out << (f.severity == Severity::kError ? ": error: " : ": warning: ") << f.text << "\n";
+    out << (f.severity == Severity::kError ? ": error: " : ": warning: ") << Printable(f.text)
+        << "\n";
   }
 }
 

@@ -24,7 +24,8 @@ using Findings = std::vector<Finding>;
 int ExitCodeOf(const Findings& findings);
 
 // Writes the findings in line and column order as "FILE:LINE:COLUMN: warning: text", the
-// form editors jump to; "FILE: no problems found" when there are none.
+// form editors jump to; "FILE: no problems found" when there are none. Bytes that are not
+// printable ASCII (a terminal's commands among them) are written as \xNN.
 void WriteFindings(std::ostream& out, const std::string& file, Findings findings);
 
 // The line and column of map cell (c, r): the name and the two header lines come first.

@@ -8,6 +8,7 @@
 // Exit codes: 0 all is well, 1 warnings only, 2 errors (and a wrong command line).
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -105,6 +106,9 @@ int Install(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails the picture's write, which leaves the old picture, instead
+  // of killing the program half way through it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) return Usage("say what to do");
   const std::string& command = words.front();

@@ -146,6 +146,34 @@ std::optional<Cell> TakeIntoPlay(const fs::path& lake, std::uint32_t seed) {
   return flag;
 }
 
+// The files the preview reads: the lake, and the table and the tiles of the data directory
+// (found without regard to case, as the game finds them).
+std::vector<fs::path> Inputs(const fs::path& lake, const fs::path& dataDir) {
+  std::vector<fs::path> inputs{lake};
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dataDir, failure)) {
+    std::string name = entry.path().filename().string();
+    for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    if (name == "map.trn" || name == "fwmap.pic") inputs.push_back(entry.path());
+  }
+  return inputs;
+}
+
+// A picture may not be written over a file the preview reads ("fwlake preview a.map a.map"
+// would replace the lake with its picture).
+bool ReplacesAnInput(const fs::path& picture, const std::vector<fs::path>& inputs,
+                     std::string* error) {
+  for (const fs::path& input : inputs) {
+    std::error_code failure;
+    if (fs::equivalent(picture, input, failure)) {
+      *error = "the picture " + picture.string() + " would replace " + input.string() +
+               ", which the preview reads";
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 fs::path DepthsPictureFor(const fs::path& out) {
@@ -207,6 +235,9 @@ bool WritePreview(const PreviewRequest& request, std::string* error) {
     *error = failure.message();
     return false;
   }
+  const std::vector<fs::path> inputs = Inputs(fs::absolute(request.lake, failure), request.dataDir);
+  if (ReplacesAnInput(out, inputs, error) || ReplacesAnInput(depthsOut, inputs, error))
+    return false;
   Picture tiles, depths;
   return DrawLakePictures(request.lake, request.dataDir, request.seed, &tiles, &depths, error) &&
          WritePicture(out, tiles, error) && WritePicture(depthsOut, depths, error);
