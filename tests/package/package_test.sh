@@ -34,7 +34,7 @@ deb=$work/cpack/finwater_${version}_$(dpkg --print-architecture).deb
 
 dpkg-deb -f "$deb" Section | grep -qx games || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libsdl2-2.0-0 libpng16-16; do  # found by dpkg-shlibdeps in the programs
+for lib in libc6 libsdl2-2.0-0 libpng16-16 libcups2; do  # found by dpkg-shlibdeps in the programs
   grep -qwF "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # One printer test against a real CUPS scheduler of its own (see spooler.sh).
 #
-#   printer_case.sh CASE GAME PLAY_DIR FIXTURES [PROGRAM]
+#   printer_case.sh CASE GAME FWDOC PROGRAM PLAY_DIR FIXTURES
 #
-# GAME is the headless game linked with the spooler; PLAY_DIR the play directory to copy;
-# FIXTURES tests/e2e/fixtures; the case "api" runs PROGRAM (the service's own tests) under
-# the scheduler instead of the game. Needs root, for the scheduler runs its jobs as lp:
+# GAME is the headless game linked with the spooler, FWDOC the manual viewer, PROGRAM the
+# printer service's own tests (the case "api"); PLAY_DIR the play directory to copy,
+# FIXTURES tests/e2e/fixtures. Needs root, for the scheduler runs its jobs as lp:
 # skipped (exit 77) otherwise.
 set -u
 [ "$(id -u)" -eq 0 ] || { echo "skipped: the printer tests start a CUPS scheduler, as root"; exit 77; }
-case_name=$1 game=$(realpath "$2") play=$(realpath "$3") fixtures=$(realpath "$4")
-program=${5:-}
+case_name=$1 game=$(realpath "$2") fwdoc=$(realpath "$3") program=$(realpath "$4")
+play=$(realpath "$5") fixtures=$(realpath "$6")
 scripts=$(dirname "$(realpath "$0")")/scripts
 . "$(dirname "$(realpath "$0")")/spooler.sh"
 failed=0
@@ -151,6 +151,26 @@ case_api() {
   mkdir -p "$top/api"
   (cd "$top/api" && FW_TEST_SCHEDULER_PID=$scheduler_pid FW_TEST_PRINTER_DIR=$top/printer \
     "$program") || fail "the printer service's tests failed"
+}
+
+# fwdoc in a terminal prints the manual and the form as two jobs, as the file holds them.
+case_fwdoc() {
+  start_printer
+  start_scheduler
+  mkdir -p "$top/fwdoc-file" "$top/fwdoc-spooled"
+  (cd "$top/fwdoc-file" && FINWATER_PRINTER=file python3 "$here/fwdoc_terminal.py" "$fwdoc") ||
+    fail "fwdoc printing to the file failed"
+  (cd "$top/fwdoc-spooled" && unset FINWATER_PRINTER &&
+    python3 "$here/fwdoc_terminal.py" "$fwdoc") || fail "fwdoc printing through CUPS failed"
+  [ ! -e "$top/fwdoc-spooled/PRINTER.TXT" ] || fail "fwdoc wrote PRINTER.TXT"
+  wait_for "two jobs at the printer" has_jobs 2
+  cat "$top/printer/job.1" "$top/printer/job.2" | cmp -s - "$top/fwdoc-file/PRINTER.TXT" ||
+    fail "the jobs differ from the file's printouts"
+  grep -q 'Finwater Registration Form' "$top/printer/job.2" ||
+    fail "the second job is not the form"
+  wait_for "the page log" sh -c "[ \$(wc -l <'$top/log/page_log') -ge 2 ]"
+  grep -q 'Finwater: manual' "$top/log/page_log" && grep -q 'Finwater: registration form' \
+    "$top/log/page_log" || fail "job titles: $(cat "$top/log/page_log")"
 }
 
 make_top
