@@ -77,6 +77,10 @@ case_day() {
   titles=$(sed 's/.* localhost \(Finwater: [A-Za-z ]*\) - -$/\1/' "$top/log/page_log")
   [ "$titles" = $'Finwater: live well\nFinwater: day results\nFinwater: Big Fish\nFinwater: Heavy Stringers' ] ||
     fail "job titles: $titles"
+  # A printout the game quits right after is still sent, as the program ends.
+  run_game quit live_well.script
+  wait_for "the live well printed before quitting" has_jobs 5
+  grep -q '^The Livewell Contains: 0 Fish' "$top/printer/job.5" || fail "job 5 is not the live well"
 }
 
 # A stopped printer: not ready, and no job is made.
