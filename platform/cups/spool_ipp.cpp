@@ -44,7 +44,7 @@ bool Succeeded(ipp_t* response) {
 
 }  // namespace
 
-Connection::Connection() : end_(std::chrono::steady_clock::now() + kBound) {
+Connection::Connection(std::chrono::steady_clock::time_point end) : end_(end) {
   cupsSetPasswordCB2(NoPassword, nullptr);  // for this thread's use of libcups
   http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                        MillisecondsLeft(end_), nullptr);

@@ -16,10 +16,11 @@ namespace spool {
 constexpr std::chrono::milliseconds kBound{2000};
 
 // A connection to the spooler the environment names (CUPS_SERVER, client.conf), open for
-// one exchange of at most kBound.
+// one exchange that ends by `end` (kBound from now unless told).
 class Connection {
  public:
-  Connection();
+  explicit Connection(std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() +
+                                                                  kBound);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;

@@ -59,9 +59,9 @@ void Jobs::EndLocked() {
   open_.reset();
 }
 
-void Jobs::WaitSent(std::chrono::milliseconds bound) {
+void Jobs::WaitSent(std::chrono::steady_clock::time_point end) {
   std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, bound, [this] { return ended_.empty() && !sending_; });
+  changed_.wait_until(lock, end, [this] { return ended_.empty() && !sending_; });
 }
 
 bool Jobs::TakeRefused() {

@@ -31,8 +31,8 @@ class Jobs {
   bool Add(std::string_view line);
   // Ends the open job: it is sent as it is.
   void End();
-  // Waits, at most `bound`, until every ended job has been sent.
-  void WaitSent(std::chrono::milliseconds bound);
+  // Waits, until `end` at most, for every ended job to be sent.
+  void WaitSent(std::chrono::steady_clock::time_point end);
   // Whether the spooler refused a job since the last call.
   bool TakeRefused();
 
