@@ -13,14 +13,18 @@ stop_all() {
   [ -n "${top:-}" ] && rm -rf "$top"
 }
 
-# make_top: the test's directory, in $top; CUPS_SERVER names its socket.
+# make_top: the test's directory, in $top; CUPS_SERVER names its socket. The developer's own
+# printer choices (LPDEST, PRINTER, lpoptions in ~/.cups and /etc/cups, client.conf) are left
+# out: the clients read theirs from the test's directory.
 make_top() {
   top=$(mktemp -d /tmp/finwater-printer.XXXXXX)
   chmod 0755 "$top"
   trap stop_all EXIT
   mkdir -p "$top/etc/ppd" "$top/etc/ssl" "$top/spool/tmp" "$top/cache" "$top/state" "$top/log" \
     "$top/printer"
-  export CUPS_SERVER="$top/cups.sock"
+  mkdir -p "$top/home"
+  export CUPS_SERVER="$top/cups.sock" CUPS_SERVERROOT="$top/etc" HOME="$top/home"
+  unset LPDEST PRINTER
 }
 
 # start_printer: the AppSocket printer; its jobs arrive as $top/printer/job.N.
