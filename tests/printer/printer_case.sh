@@ -122,6 +122,30 @@ case_no_scheduler() {
     fail "without a scheduler the live well did not reach PRINTER.TXT"
 }
 
+# The scheduler killed mid-game: the live well printed once reaches the printer; the
+# scheduler dies as the game connects for the second printout's test (the game's third
+# connection, after the first test and the first job), which then says not ready, and the
+# game plays on.
+case_killed_scheduler() {
+  start_printer
+  start_scheduler
+  local real=$top/cups.sock
+  export CUPS_SERVER=$top/game.sock
+  python3 "$here/appsocket_printer.py" --killer "$CUPS_SERVER" "$real" "$scheduler_pid" 3 &
+  pids+=($!)
+  wait_for "the killer" test -S "$CUPS_SERVER"
+  unset FINWATER_PRINTER
+  run_game killed live_well_twice.script
+  expect_not_ready killed 10
+  [ "$(grep -c 'Printer is not ready\.\.\.\.\.' "$top/killed.text")" -eq 1 ] ||
+    fail "the first printout was not printed"
+  wait_for "the first printout at the printer" has_jobs 1
+  grep -q '^The Livewell Contains: 0 Fish' "$top/printer/job.1" || fail "job 1 is not the live well"
+  ! kill -0 "$scheduler_pid" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$scheduler_pid/stat")" = Z ] ||
+    fail "the scheduler still runs"
+  [ ! -e "$top/killed/PRINTER.TXT" ] || fail "the game fell back on PRINTER.TXT"
+}
+
 # A scheduler that takes the connection and never answers: the test gives up within its
 # bound (about two seconds) and the game plays on.
 case_hung_scheduler() {
@@ -154,6 +178,7 @@ case_api() {
   unset FINWATER_PRINTER
   mkdir -p "$top/api"
   (cd "$top/api" && FW_TEST_SCHEDULER_PID=$scheduler_pid FW_TEST_PRINTER_DIR=$top/printer \
+    FW_TEST_ACCESS_LOG=$top/log/access_log \
     "$program") || fail "the printer service's tests failed"
 }
 

@@ -72,9 +72,16 @@ CONF
     >"$top/log/cupsd.out" 2>&1 &
   pids+=($!)
   scheduler_pid=$!
-  wait_for "the scheduler" lpstat -r
-  lpadmin -p q -E -v "socket://127.0.0.1:$(cat "$top/printer/port")" -m raw 2>/dev/null
-  lpadmin -d q
+  wait_for "the scheduler" scheduler_running
+  # (lpadmin warns that raw queues are deprecated: they are what passes a job unchanged.)
+  lpadmin -p q -E -v "socket://127.0.0.1:$(cat "$top/printer/port")" -m raw 2>&1 |
+    grep -v 'Raw queues are deprecated' >&2
+  lpadmin -d q || exit 1
+  lpstat -p q >/dev/null || { echo "FAIL: no queue q" >&2; exit 1; }
+}
+
+scheduler_running() {
+  [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]
 }
 
 # wait_for WHAT COMMAND...: until the command succeeds, at most 20 seconds.

@@ -40,6 +40,20 @@ std::optional<std::string> Job(int n, std::chrono::milliseconds patience) {
   return text.str();
 }
 
+// Whether the scheduler's access log has a line holding `text`, waiting up to `patience`.
+bool Logged(const std::string& text, std::chrono::milliseconds patience) {
+  const char* log = std::getenv("FW_TEST_ACCESS_LOG");
+  if (!log) return false;
+  for (const auto end = Clock::now() + patience; Clock::now() < end;) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
 // The process has ended: no more, or a zombie its parent has not yet waited for.
 bool Gone(int pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -72,7 +86,7 @@ TEST(Spooler, AJobRefusedAfterAGoodTestIsAnIoErrorAtTheNextTest) {
   ASSERT_EQ(std::system("cupsreject q"), 0);
   EXPECT_TRUE(printer::WriteLine("Your Fishing Results For Today:"));
   EXPECT_TRUE(printer::WriteLine("\f"));  // ends the job, which is sent now and refused
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(Logged("Print-Job server-error-not-accepting-jobs", 10s));
   ASSERT_EQ(std::system("cupsaccept q"), 0);
   EXPECT_EQ(printer::Status() & kReadyMask, kReady | printer::kIoError);
   EXPECT_EQ(printer::Status() & kReadyMask, kReady);  // told once
