@@ -68,12 +68,12 @@ std::optional<std::string> Destination(Connection& spooler, bool* toFile) {
 
 std::optional<std::uint8_t> Test() {
   if (TheWish().toFile) return std::nullopt;
-  // The whole test, the wait for the printout just sent among it, keeps to one bound.
-  const auto end = std::chrono::steady_clock::now() + kBound;
   Jobs& jobs = TheJobs();
   jobs.End();
-  jobs.WaitSent(end);  // a refusal of the printout just sent belongs to this test
-  Connection spooler(end);
+  // A refusal of the printout just sent belongs to this test: its sending, itself bounded,
+  // is waited for first.
+  jobs.WaitSent(std::chrono::steady_clock::now() + kBound);
+  Connection spooler;
   bool toFile = false;
   const std::optional<std::string> queue = Destination(spooler, &toFile);
   if (toFile) return std::nullopt;

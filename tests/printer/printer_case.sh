@@ -202,12 +202,18 @@ case_fwdoc() {
     "$top/log/page_log" || fail "job titles: $(cat "$top/log/page_log")"
 }
 
+# What a failed case shows: the game's messages about the printer, its errors, the
+# scheduler's log.
+diagnose() {
+  grep -H 'Printer is not ready' "$top"/*.text >&2
+  for f in "$top"/*.stderr; do [ -s "$f" ] && { echo "--- $f" >&2; head -20 "$f" >&2; }; done
+  [ -f "$top/log/error_log" ] && { echo "--- error_log" >&2; grep -v '^[DW] ' \
+    "$top/log/error_log" | tail -30 >&2; }
+  [ -f "$top/log/access_log" ] && { echo "--- access_log" >&2; tail -30 "$top/log/access_log" >&2; }
+}
+
 make_top
 type "case_$case_name" >/dev/null 2>&1 || { echo "no case $case_name" >&2; exit 2; }
 "case_$case_name"
-if [ $failed -ne 0 ]; then
-  for f in "$top"/*.stderr; do [ -s "$f" ] && { echo "--- $f" >&2; head -20 "$f" >&2; }; done
-  [ -f "$top/log/error_log" ] && { echo "--- error_log" >&2; tail -20 "$top/log/error_log" >&2; }
-  exit 1
-fi
+[ $failed -eq 0 ] || exit 1
 echo "ok $case_name"

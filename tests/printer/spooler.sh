@@ -2,7 +2,8 @@
 # directory of the test's own under /tmp (mode 0755: the scheduler runs its jobs as lp,
 # which cannot reach a tree under /root), listening only on a unix socket there, with one
 # raw queue "q" whose device is an AppSocket printer played by appsocket_printer.py.
-# Everything started is stopped by its pid when the test ends.
+# Everything started is stopped by its pid when the test ends, and the directory removed
+# (kept with FW_PRINTER_KEEP=1).
 
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 pids=()
@@ -10,7 +11,11 @@ pids=()
 stop_all() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  [ -n "${top:-}" ] && rm -rf "$top"
+  if [ -n "${FW_PRINTER_KEEP:-}" ]; then
+    echo "the test's files are in $top" >&2
+  elif [ -n "${top:-}" ]; then
+    rm -rf "$top"
+  fi
 }
 
 # make_top: the test's directory, in $top; CUPS_SERVER names its socket. The developer's own
@@ -19,7 +24,8 @@ stop_all() {
 make_top() {
   top=$(mktemp -d /tmp/finwater-printer.XXXXXX)
   chmod 0755 "$top"
-  trap stop_all EXIT
+  # A failed test first shows what it has (diagnose, when the test defines one).
+  trap '[ $? -ne 0 ] && type diagnose >/dev/null 2>&1 && diagnose; stop_all' EXIT
   mkdir -p "$top/etc/ppd" "$top/etc/ssl" "$top/spool/tmp" "$top/cache" "$top/state" "$top/log" \
     "$top/printer"
   mkdir -p "$top/home"
@@ -92,7 +98,6 @@ wait_for() {
     tries=$((tries - 1))
     if [ $tries -le 0 ]; then
       echo "FAIL: $what did not come up" >&2
-      [ -f "$top/log/error_log" ] && tail -20 "$top/log/error_log" >&2
       exit 1
     fi
     sleep 0.1
