@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # One printer test against a real CUPS scheduler of its own (see spooler.sh).
 #
-#   printer_case.sh CASE GAME FWDOC PROGRAM PLAY_DIR FIXTURES
+#   printer_case.sh CASE GAME FWDOC PROGRAM PLAY_DIR FIXTURES WINDOW HEADLESS
 #
 # GAME is the headless game linked with the spooler, FWDOC the manual viewer, PROGRAM the
-# printer service's own tests (the case "api"); PLAY_DIR the play directory to copy,
-# FIXTURES tests/e2e/fixtures. Needs root, for the scheduler runs its jobs as lp:
+# printer service's own tests (the case "api"), WINDOW the window game and HEADLESS the
+# plain headless game (the case "recorded"); PLAY_DIR the play directory to copy, FIXTURES
+# tests/e2e/fixtures. Needs root, for the scheduler runs its jobs as lp:
 # skipped (exit 77) otherwise.
 set -u
 [ "$(id -u)" -eq 0 ] || { echo "skipped: the printer tests start a CUPS scheduler, as root"; exit 77; }
 case_name=$1 game=$(realpath "$2") fwdoc=$(realpath "$3") program=$(realpath "$4")
-play=$(realpath "$5") fixtures=$(realpath "$6")
+play=$(realpath "$5") fixtures=$(realpath "$6") window=$(realpath "$7") headless=$(realpath "$8")
 scripts=$(dirname "$(realpath "$0")")/scripts
 . "$(dirname "$(realpath "$0")")/spooler.sh"
 failed=0
@@ -210,6 +211,43 @@ diagnose() {
   [ -f "$top/log/error_log" ] && { echo "--- error_log" >&2; grep -v '^[DW] ' \
     "$top/log/error_log" | tail -30 >&2; }
   [ -f "$top/log/access_log" ] && { echo "--- access_log" >&2; tail -30 "$top/log/access_log" >&2; }
+}
+
+# The window game prints the live well through CUPS while it records the session; the
+# replay, in the plain headless game, needs no spooler: it has the printer's answers from the
+# recording and writes the same lines to PRINTER.TXT.
+case_recorded() {
+  start_printer
+  start_scheduler
+  Xvfb -displayfd 9 -noreset -screen 0 1024x768x24 9>"$top/display" 2>/dev/null &
+  pids+=($!)
+  wait_for "the X server" test -s "$top/display"
+  export DISPLAY=:$(head -1 "$top/display")
+  mkdir -p "$top/window" "$top/replay"
+  cp -r "$play/." "$top/window/"
+  cp -r "$play/." "$top/replay/"
+  unset FINWATER_PRINTER
+  (cd "$top/window" && FINWATER_RECORD=$top/session.rec SDL_AUDIODRIVER=dummy exec "$window" \
+    >"$top/window.stdout" 2>"$top/window.stderr") &
+  local game=$!
+  pids+=($game)
+  wait_for "the window" xdotool search --onlyvisible --name Finwater
+  local keys
+  for keys in 1 Return 1 Return T e s t e r Return n Return F3 p; do
+    xdotool key "$keys"
+    sleep 0.3
+  done
+  wait_for "the live well at the printer" has_jobs 1
+  for keys in Escape alt+q y; do
+    xdotool key "$keys"
+    sleep 0.3
+  done
+  wait "$game" || fail "the window game ended with exit code $?"
+  grep -q '^The Livewell Contains: 0 Fish' "$top/printer/job.1" || fail "job 1 is not the live well"
+  (cd "$top/replay" && env -u CUPS_SERVER "$headless" --replay "$top/session.rec" \
+    >"$top/replay.stdout" 2>"$top/replay.stderr") || fail "the replay did not match"
+  cmp -s "$top/replay/PRINTER.TXT" "$top/printer/job.1" ||
+    fail "the replay's PRINTER.TXT differs from the job printed"
 }
 
 make_top
