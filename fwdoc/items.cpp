@@ -20,6 +20,13 @@ void FailPrinter() {
        kDeviceWriteFault);
 }
 
+// Each print is a printout of its own: on a spooler, a job of its own even when it follows
+// the last at once. The viewer has no "not ready" message: a printer that is not ready, or
+// a spooler that refused the last job, is a device write fault as a failed line is.
+void StartPrintout() {
+  if (!printer::IsReady(printer::Status())) FailPrinter();
+}
+
 // Shows the lines and reads a key; true unless it was ESC.
 bool Confirm(std::initializer_list<std::string_view> lines) {
   ShowLines(lines);
@@ -36,6 +43,7 @@ void PrintManual() {
   ShowLines({"Please wait while Printing...."});
   ShowBottomLine(" Press any key to cancel printing.....", 1);
   const auto keyWaiting = [] { return console::KeyPressed(); };
+  StartPrintout();
   if (PrintLines(ManualLines(), keyWaiting) < 0) FailPrinter();
   // The key that stopped the printing only meant "stop".
   if (console::KeyPressed()) ReadWholeKey();
@@ -74,6 +82,7 @@ void PrintFormSection() {
   console::Refresh();
   const std::span<const std::string_view> manual = ManualLines();
   const auto first = FindFormSection(manual);
+  StartPrintout();
   // The form goes out as the unpacked file has it (blank lines as " "), deliberately unlike
   // the whole manual's print.
   if (first && !PrintFileRendering(manual.subspan(*first))) FailPrinter();

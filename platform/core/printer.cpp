@@ -1,5 +1,5 @@
-// The line printer: lines appended to a file in the current directory, or written to the
-// pipe or device that stands in the file's place.
+// The line printer: lines appended to a file in the current directory, written to the
+// pipe or device that stands in the file's place, or handed to a print spooler.
 //
 // A player may make "PRINTER.TXT" a pipe (a program that passes printouts on) or a link to
 // a printer's device (/dev/usb/lp0). That printer is a channel held open, as a printer port
@@ -7,6 +7,10 @@
 // that is off; once open it stays open across printouts, so a reader sees one stream and not
 // a new end of file after every line. A write that fails (the reader has gone) closes it,
 // and the next test opens it again.
+//
+// A player who set PRINTER.TXT up (a pipe, a device, a link) gets it. Otherwise a program
+// that links a spooler asks it at every status test where printouts go now; it may answer
+// that they go to the file after all.
 #include "platform/printer.h"
 
 #include <fcntl.h>
@@ -19,6 +23,7 @@
 #include <string>
 
 #include "platform/core/sigpipe_guard.h"
+#include "platform/core/spooler.h"
 #include "platform/files.h"
 #include "platform/record/digest.h"
 #include "platform/record/session.h"
@@ -30,6 +35,12 @@ namespace {
 int gChannel = -1;
 dev_t gChannelDevice = 0;
 ino_t gChannelInode = 0;
+
+// The spooler linked into the program, if any, and whether the last status test sent
+// printouts to it (else to the file, until the next test).
+const Spooler* gSpooler = nullptr;
+bool gRouteKnown = false;
+bool gToSpooler = false;
 
 std::string PrinterPath() {
   return files::Resolve(kFileName).value_or(kFileName);
@@ -66,6 +77,30 @@ bool OpenChannel(const std::string& path, const struct stat& st) {
   return true;
 }
 
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Asks the spooler, when there is one and the player's own file is no link, where
+// printouts go now; the status of its destination, or nullopt for the file.
+std::optional<std::uint8_t> SpoolerTest(const std::string& path) {
+  gRouteKnown = true;
+  gToSpooler = false;
+  if (!gSpooler || IsLink(path)) return std::nullopt;
+  const std::optional<std::uint8_t> status = gSpooler->test();
+  gToSpooler = status.has_value();
+  return status;
+}
+
+// A line that no status test came before (the manual viewer prints so) finds its way as a
+// test would: a destination that is not ready takes no line.
+bool SpoolerTakes(const std::string& path) {
+  if (gRouteKnown && !(gToSpooler && !gSpooler->jobOpen())) return gToSpooler;
+  const std::optional<std::uint8_t> status = SpoolerTest(path);
+  return status && IsReady(*status);
+}
+
 // The pipe or device standing for the printer file, or nullopt when it is a file.
 std::optional<struct stat> StreamAt(const std::string& path) {
   struct stat st;
@@ -95,6 +130,7 @@ std::uint8_t DiskStatus() {
   if (const auto stream = StreamAt(path))
     return OpenChannel(path, *stream) ? (kNotBusy | kSelected) : kNotBusy;
   CloseChannel();
+  if (const auto spooled = SpoolerTest(path)) return *spooled;
   return files::CanAppend(kFileName) ? (kNotBusy | kSelected) : kNotBusy;
 }
 
@@ -104,10 +140,16 @@ bool DiskWriteLine(std::string_view line) {
   const std::string path = PrinterPath();
   if (const auto stream = StreamAt(path)) return OpenChannel(path, *stream) && WriteToChannel(data);
   CloseChannel();
+  if (SpoolerTakes(path)) return gSpooler->add(line);
+  if (gToSpooler) return false;  // a destination that is not ready
   return files::AppendToFile(kFileName, data);
 }
 
 }  // namespace
+
+void UseSpooler(const Spooler& spooler) {
+  gSpooler = &spooler;
+}
 
 // Nothing is created here: the file appears with the first line printed.
 void Open() {}

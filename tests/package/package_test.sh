@@ -31,7 +31,7 @@ deb=$packages/finwater_${version}_$(dpkg --print-architecture).deb
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "the package is not in section games"
 [ "$(field Version)" = "$version" ] || fail "the package is $(field Version), the changelog $version"
-for lib in libc6 libsdl2-2.0-0 libpng16-16 libncurses6; do  # found by dpkg-shlibdeps
+for lib in libc6 libsdl2-2.0-0 libpng16-16 libncurses6 libcups2; do  # found by dpkg-shlibdeps
   grep -qwF "$lib" <<<"$(field Depends)" || fail "Depends lacks $lib: $(field Depends)"
 done
 for font in console-setup hershey-fonts; do  # the source packages of the fonts' packages

@@ -159,6 +159,50 @@ const page = (() => {
   };
 })();
 
+// The Print button beside the printout's link: the browser's print dialog on the printouts,
+// laid out as the printer would lay them out, in a fixed-width font, each form feed the end
+// of a page. It shows whenever the link does.
+function setUpPrintButton() {
+  const button = document.getElementById('print-printout');
+  const link = document.getElementById('printout');
+  new MutationObserver(() => {
+    button.hidden = link.hidden;
+  }).observe(link, {attributes: true, attributeFilter: ['hidden']});
+
+  // The text between the form feeds, its CR LF line ends read as lines; the empty page after
+  // the last form feed is no page.
+  function pagesOf(text) {
+    const pages = text.replace(/\r\n/g, '\n').split('\f').map((sheet) => sheet.replace(/^\n/, ''));
+    return pages.filter((sheet, i) => i < pages.length - 1 || sheet.trim() !== '');
+  }
+
+  button.addEventListener('click', () => {
+    for (const old of document.querySelectorAll('iframe.printout')) old.remove();
+    const text = Module.FS.readFile('/finwater/PRINTER.TXT', {encoding: 'utf8'});
+    const frame = document.createElement('iframe');
+    frame.className = 'printout';
+    frame.title = 'Printout';
+    frame.style.cssText = 'position: fixed; right: 0; bottom: 0; width: 0; height: 0; border: 0';
+    frame.srcdoc = '<!doctype html><title>Finwater printout</title><style>' +
+        '@page { margin: 15mm } body { margin: 0 }' +
+        ' pre { font: 10pt/1.25 "DejaVu Sans Mono", monospace; margin: 0; white-space: pre;' +
+        ' break-after: page } pre:last-child { break-after: auto }</style>';
+    frame.addEventListener('load', () => {
+      const sheets = frame.contentDocument;
+      for (const sheet of pagesOf(text)) {
+        const pre = sheets.createElement('pre');
+        pre.textContent = sheet;  // the printout's text as text, never as markup
+        sheets.body.append(pre);
+      }
+      frame.contentWindow.addEventListener('afterprint', () => frame.remove());
+      frame.contentWindow.print();
+      document.getElementById('screen').focus();
+    }, {once: true});
+    document.body.append(frame);
+  });
+}
+setUpPrintButton();
+
 // The page's address may name a seed and a date for a test run: ?seed=N&date=YYYY-MM-DD.
 function testArguments() {
   const query = new URLSearchParams(location.search);
