@@ -28,11 +28,8 @@ namespace {
 FaultPlan gPlan;
 int gSteps = 0;
 int gTempSerial = 0;
-backend::FileWrittenListener gWrittenListener;
-
-void ReportWritten(const std::string& path) {
-  if (gWrittenListener) gWrittenListener(path);
-}
+backend::FileKeeper gKeeper;
+backend::FreeSpaceSource gFreeSpaceSource;
 
 // Counts one step; returns the errno it is to fail with, or 0 to go ahead.
 int Step() {
@@ -48,6 +45,14 @@ bool Fail(std::string* error, int err) {
 bool Refuse(std::string* error, const std::string& reason) {
   if (error) *error = reason;
   return false;
+}
+
+// Whether the backend kept the new contents of `path`, found at `contentsPath`.
+bool Kept(const std::string& path, const std::string& contentsPath, std::string* error) {
+  if (!gKeeper) return true;
+  std::string reason;
+  if (gKeeper(path, contentsPath, &reason)) return true;
+  return Refuse(error, reason);
 }
 
 std::string TooLarge(std::uint64_t maxBytes) {
@@ -275,6 +280,7 @@ std::uint64_t DiskFreeSpace() {
   std::uint64_t free = 0;
   if (::statvfs(".", &vfs) == 0)
     free = static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
+  if (gFreeSpaceSource) free = std::min(free, gFreeSpaceSource());
   return std::min(free, gPlan.freeSpace);
 }
 
@@ -364,6 +370,10 @@ bool DiskWriteFileAtomic(std::string_view name, std::string_view data, std::stri
   if (::stat(path.c_str(), &st) == 0) keptMode = st.st_mode & 07777;
   const std::string temp = TempPathFor(path);
   if (int err = WriteTemporary(temp, data, keptMode)) return Fail(error, err);
+  if (!Kept(path, temp, error)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
   int err = Step();
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
@@ -371,7 +381,6 @@ bool DiskWriteFileAtomic(std::string_view name, std::string_view data, std::stri
     return Fail(error, err);
   }
   SyncDirectory(Split(path).dir);
-  ReportWritten(path);
   return true;
 }
 
@@ -387,8 +396,11 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 bool DiskAppendToFile(std::string_view name, std::string_view data, std::string* error) {
   const std::string path = PathFor(name);
   if (int err = Step()) return Fail(error, err);
+  const bool existed = IsRegularFile(path);
   const int fd = OpenForAppending(path, O_CREAT);
   if (fd < 0) return Fail(error, errno);
+  struct stat before;
+  const off_t oldSize = ::fstat(fd, &before) == 0 ? before.st_size : 0;
   int err = 0;
   {
     const SigpipeIgnored guard;  // a pipe's reader may have gone
@@ -398,7 +410,15 @@ bool DiskAppendToFile(std::string_view name, std::string_view data, std::string*
   if (::close(fd) != 0 && !closeErr) closeErr = errno;
   if (!err) err = closeErr;
   if (err) return Fail(error, err);
-  ReportWritten(path);
+  if (!Kept(path, path, error)) {
+    // What the keeper refused is taken back, so the file holds what was kept.
+    if (existed) {
+      ::truncate(path.c_str(), oldSize);
+    } else {
+      ::unlink(path.c_str());
+    }
+    return false;
+  }
   return true;
 }
 
@@ -433,8 +453,12 @@ int StepsTaken() {
 
 namespace backend {
 
-void SetFileWrittenListener(FileWrittenListener listener) {
-  files::gWrittenListener = std::move(listener);
+void SetFileKeeper(FileKeeper keeper) {
+  files::gKeeper = std::move(keeper);
+}
+
+void SetFreeSpaceSource(FreeSpaceSource source) {
+  files::gFreeSpaceSource = std::move(source);
 }
 
 }  // namespace backend
