@@ -148,9 +148,11 @@ export async function settle(page, quietMs = 250, timeoutMs = 60000) {
 // ALT-S, and ENTER once the save file is written (the game shows its 3-second message
 // first, then writes the file).
 export async function saveGame(page) {
-  const before = await page.evaluate(() => window.finwater.stats.written);
+  const before = await page.evaluate(() => [window.finwater.stats.written,
+                                             window.finwater.readFile('FINWTR.SAV')]);
   await pressNamed(page, 'ALT-S');
-  await page.waitForFunction((count) => window.finwater.stats.written > count,
+  await page.waitForFunction(([count, file]) => window.finwater.stats.written > count ||
+                                 window.finwater.readFile('FINWTR.SAV') !== file,
                              {timeout: 15000, polling: 50}, before);
   await settle(page);
   await type(page, '{ENTER}');
