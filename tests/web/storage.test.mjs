@@ -63,10 +63,14 @@ test('a second tab waits until it takes the game over, and the first stops with 
   assert.match(waiting.text, /^Finwater is open in another tab of this browser\./);
   assert.equal(await second.evaluate(() => window.finwater.stats.running), false,
                'the second tab started the game');
-  // The first plays on meanwhile.
+  // The first plays on meanwhile. (A tab is brought to the front before it is used, as a
+  // player would: Chromium 156 has been seen to crash driving a tab in the background once
+  // a Web Lock has changed hands.)
+  await first.bringToFront();
   await type(first, 'xx');
   assert.notEqual(firstDifference(await picture(first), saved, kMapWindow), null);
 
+  await second.bringToFront();
   await second.click('#take-over');
   await settle(second);
   await first.waitForSelector('#take-over:not([hidden])', {timeout: 20000});
@@ -78,10 +82,9 @@ test('a second tab waits until it takes the game over, and the first stops with 
   const restored = await picture(second);
   assert.equal(firstDifference(restored, saved, kMapWindow), null, 'the first tab\'s boat');
 
-  // The first tab's button takes it back in turn (pressed with the keyboard: a real click
-  // that reloads the page loses puppeteer its hold on the tab here).
-  await first.focus('#take-over');
-  await Promise.all([first.waitForNavigation(), first.keyboard.press('Enter')]);
+  // The first tab's button takes it back in turn.
+  await first.bringToFront();
+  await Promise.all([first.waitForNavigation(), first.click('#take-over')]);
   await settle(first);
   await second.waitForSelector('#take-over:not([hidden])', {timeout: 20000});
   assert.equal(await first.$eval('#screen', (canvas) => canvas.hidden), false, 'the title again');

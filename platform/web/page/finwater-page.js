@@ -78,6 +78,7 @@ const page = (() => {
   // The end of the game on this page; `again` offers the button to play again.
   function stop(message, again = true) {
     stats.ended = true;
+    loading.hidden = true;
     if (message) addLine(message);
     showText(true);
     playAgain.hidden = !again;
@@ -180,6 +181,7 @@ const page = (() => {
     // Another tab took the game over: this one stops, every file it wrote already kept.
     takenOver(onTakeBack) {
       Module.fwStopped = true;  // the game's next wait never ends
+      storage.stop();  // and a write it makes before then keeps nothing
       const audio = Module.fwAudio;
       if (audio) {
         audio.gain.disconnect();

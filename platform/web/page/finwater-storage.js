@@ -17,6 +17,7 @@ const storage = (() => {
 
   let database = null;
   let refusedBytes = 0;  // the size of the last write refused for want of room, 0 if none
+  let stopped = false;
 
   function withTimeout(promise, ms, what) {
     let timer;
@@ -127,8 +128,13 @@ const storage = (() => {
         return [];
       }
     },
+    // Another tab plays now: this one writes nothing more over its files.
+    stop() {
+      stopped = true;
+    },
     // Keeps one file; resolves to '' or the storage's reason for refusing it.
     async keep(name, bytes) {
+      if (stopped) return 'the game plays in another tab now';
       if (!database) return '';
       try {
         const transaction = database.transaction(kStore, 'readwrite');
