@@ -32,11 +32,18 @@ struct DisplayHooks {
 };
 void SetDisplayHooks(DisplayHooks hooks);
 
-// Every file the programs write, replaced whole or appended to, is reported here by the
-// path it was written under, once the write has succeeded (a failed write is not
-// reported). The browser's backend keeps a copy of each in the browser's own storage.
-using FileWrittenListener = std::function<void(const std::string& path)>;
-void SetFileWrittenListener(FileWrittenListener listener);
+// Every file the programs write, replaced whole or appended to, is handed to the keeper
+// before the write counts as done: under the path it is written to, with the path that
+// holds its new contents (a replaced file's temporary file, before it is renamed into
+// place). A keeper that refuses fails the write with its reason, and the file stays as it
+// was. The browser's backend keeps a copy of each in the browser's own storage.
+using FileKeeper = std::function<bool(const std::string& path, const std::string& contentsPath,
+                                      std::string* error)>;
+void SetFileKeeper(FileKeeper keeper);
+// The room left in the storage behind the files, when it has less than the file system
+// reports (the browser's quota); the free space asked for is the smaller of the two.
+using FreeSpaceSource = std::function<std::uint64_t()>;
+void SetFreeSpaceSource(FreeSpaceSource source);
 
 // A number that moves on whenever any page may have been drawn on (it may also move when
 // nothing changed). A backend that has shown a page need not compare it again until then.

@@ -29,11 +29,8 @@ namespace {
 FaultPlan gPlan;
 int gSteps = 0;
 int gTempSerial = 0;
-backend::FileWrittenListener gWrittenListener;
-
-void ReportWritten(const std::string& path) {
-  if (gWrittenListener) gWrittenListener(path);
-}
+backend::FileKeeper gKeeper;
+backend::FreeSpaceSource gFreeSpaceSource;
 
 // Counts one step; returns the errno it is to fail with, or 0 to go ahead.
 int Step() {
@@ -49,6 +46,14 @@ bool Fail(std::string* error, int err) {
 bool Refuse(std::string* error, const std::string& reason) {
   if (error) *error = reason;
   return false;
+}
+
+// Whether the backend kept the new contents of `path`, found at `contentsPath`.
+bool Kept(const std::string& path, const std::string& contentsPath, std::string* error) {
+  if (!gKeeper) return true;
+  std::string reason;
+  if (gKeeper(path, contentsPath, &reason)) return true;
+  return Refuse(error, reason);
 }
 
 std::string TooLarge(std::uint64_t maxBytes) {
@@ -253,14 +258,31 @@ int OpenForAppending(const std::string& path, int extraFlags) {
   return fd;
 }
 
-// Closes a file appended to: the first failure of the writes or the close is the outcome.
-bool CloseAppended(int fd, int err, const std::string& path, std::string* error) {
+// The size a file to be appended to had before, and whether it was there at all, so that
+// an append the keeper refuses can be taken back.
+struct BeforeAppend {
+  bool existed = false;
+  off_t size = 0;
+};
+
+// Closes a file appended to: the first failure of the writes or the close is the outcome,
+// then the keeper's word; what the keeper refused is taken back, so the file holds what was
+// kept.
+bool CloseAppended(int fd, int err, const std::string& path, BeforeAppend before,
+                   std::string* error) {
   int closeErr = Step();
   if (::close(fd) != 0 && !closeErr) closeErr = errno;
   if (!err) err = closeErr;
   if (err) return Fail(error, err);
-  ReportWritten(path);
-  return true;
+  if (Kept(path, path, error)) return true;
+  if (before.existed) {
+    if (::truncate(path.c_str(), before.size) != 0) {
+      // The refused lines stay; the keeper holds what it kept.
+    }
+  } else {
+    ::unlink(path.c_str());
+  }
+  return false;
 }
 
 }  // namespace
@@ -286,6 +308,7 @@ std::uint64_t DiskFreeSpace() {
   std::uint64_t free = 0;
   if (::statvfs(".", &vfs) == 0)
     free = static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
+  if (gFreeSpaceSource) free = std::min(free, gFreeSpaceSource());
   return std::min(free, gPlan.freeSpace);
 }
 
@@ -378,6 +401,10 @@ bool DiskWriteFileAtomicAt(const std::string& path, std::string_view data, std::
   if (::stat(path.c_str(), &st) == 0) keptMode = st.st_mode & 07777;
   const std::string temp = TempPathFor(path);
   if (int err = WriteTemporary(temp, data, keptMode)) return Fail(error, err);
+  if (!Kept(path, temp, error)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
   int err = Step();
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
@@ -385,7 +412,6 @@ bool DiskWriteFileAtomicAt(const std::string& path, std::string_view data, std::
     return Fail(error, err);
   }
   SyncDirectory(Split(path).dir);
-  ReportWritten(path);
   return true;
 }
 
@@ -401,14 +427,17 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 bool DiskAppendToFile(std::string_view name, std::string_view data, std::string* error) {
   const std::string path = PathFor(name);
   if (int err = Step()) return Fail(error, err);
+  const bool existed = IsRegularFile(path);
   const int fd = OpenForAppending(path, O_CREAT);
   if (fd < 0) return Fail(error, errno);
+  struct stat before;
+  const off_t oldSize = ::fstat(fd, &before) == 0 ? before.st_size : 0;
   int err = 0;
   {
     const SigpipeIgnored guard;  // a pipe's reader may have gone
     err = WriteAll(fd, data);
   }
-  return CloseAppended(fd, err, path, error);
+  return CloseAppended(fd, err, path, BeforeAppend{existed, oldSize}, error);
 }
 
 bool DiskCanAppend(std::string_view name) {
@@ -471,7 +500,8 @@ bool DiskAppendLine(std::string_view name, std::string_view line, std::string_vi
   int err = 0;
   if (st.st_size == 0 && !header.empty()) err = WriteOneLine(fd, header);
   if (!err) err = WriteOneLine(fd, line);
-  return CloseAppended(fd, err, path, error);
+  // A log made just now and refused is left empty, which reads as a log without lines.
+  return CloseAppended(fd, err, path, BeforeAppend{true, st.st_size}, error);
 }
 
 std::optional<std::uint64_t> DiskCountLinesStarting(std::string_view name,
@@ -565,8 +595,12 @@ int StepsTaken() {
 
 namespace backend {
 
-void SetFileWrittenListener(FileWrittenListener listener) {
-  files::gWrittenListener = std::move(listener);
+void SetFileKeeper(FileKeeper keeper) {
+  files::gKeeper = std::move(keeper);
+}
+
+void SetFreeSpaceSource(FreeSpaceSource source) {
+  files::gFreeSpaceSource = std::move(source);
 }
 
 }  // namespace backend

@@ -42,12 +42,16 @@ EM_JS(int, fw_audio_start, (), {
   oscillator.type = 'square';
   oscillator.connect(gain);
   oscillator.start();
-  Module.fwAudio = {context: context, gain: gain, oscillator: oscillator, offset: null};
+  Module.fwAudio = {context: context, gain: gain, oscillator: oscillator, offset: null, lastAt: 0};
   return 1;
 });
 
 // ms is the game's clock; the offset maps it onto the audio clock a latency ahead, and
-// soaks up the drift between the two clocks. After a stall or a suspension it jumps.
+// soaks up the drift between the two clocks. After a stall or a suspension it jumps. The
+// changes keep the order they were sent in: a tune starting over silences the speaker and
+// sounds its first note in the same millisecond, and the note must come last, so no change
+// is scheduled before the one sent ahead of it (Web Audio plays changes of the same time in
+// the order they were scheduled).
 EM_JS(void, fw_audio_change, (double ms, int hz), {
   const audio = Module.fwAudio;
   const latency = 0.035, resync = 0.1, volume = 0.12, fade = 0.0007;
@@ -61,6 +65,8 @@ EM_JS(void, fw_audio_change, (double ms, int hz), {
   } else {
     audio.offset += (target - at) * 0.01;
   }
+  at = Math.max(at, audio.lastAt);
+  audio.lastAt = at;
   const audible = hz >= 19 && hz <= 20000;
   if (Module.fwSoundLog) Module.fwSoundLog.push([ms, hz]);  // for the tests
   if (audible) audio.oscillator.frequency.setValueAtTime(hz, at);

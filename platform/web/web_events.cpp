@@ -48,7 +48,7 @@ EM_ASYNC_JS(void, fw_wait, (double ms), {
     function done() {
       clearTimeout(timer);
       Module.fwWake = null;
-      resolve();
+      if (!Module.fwStopped) resolve();  // stopped: another tab plays, this one never wakes
     }
     Module.fwWake = done;
   });
@@ -57,10 +57,17 @@ EM_ASYNC_JS(void, fw_wait, (double ms), {
 EM_JS(void, fw_wake, (), {
   if (Module.fwWake) Module.fwWake();
 });
+
+// A button or a link of the page has the focus (the player moved there with Tab).
+EM_JS(int, fw_page_control_focused, (), {
+  const focused = document.activeElement;
+  return focused && focused !== document.body && focused !== Module.canvas ? 1 : 0;
+});
 // clang-format on
 
 void PushCodes(int code) {
   backend::PushKeyCodes(gKeys.buffer, code);
+  NoteInputReached();
 }
 
 // Returning true keeps the browser from acting on the key itself (F5 would reload the page,
@@ -72,6 +79,8 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     ToggleFullScreen();
     return EM_TRUE;
   }
+  // On a button or a link of the page, Enter and Space press it.
+  if ((key == "Enter" || key == " ") && fw_page_control_focused()) return EM_FALSE;
   const KeyOutcome out =
       TranslateKey(key, e->code,
                    {static_cast<bool>(e->shiftKey), static_cast<bool>(e->ctrlKey),
@@ -99,6 +108,11 @@ bool TicksMayWait() {
 void InstallEventHandlers() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKeyDown);
   InstallMouseHandlers();
+}
+
+void PushKey(int code) {
+  PushCodes(code);
+  WakeUp();
 }
 
 void NoteUserGesture() {

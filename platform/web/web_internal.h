@@ -39,6 +39,12 @@ struct KeyOutcome {
 // key and code are the browser's KeyboardEvent.key and .code.
 KeyOutcome TranslateKey(std::string_view key, std::string_view code, KeyModifiers mods);
 
+// The wheel moves as the Up and Down keys do, a key for each notch: `pending` carries what
+// is left of a notch between events (a touchpad's small scrolls add up), dropped when the
+// direction turns. deltaMode is the browser's WheelEvent.deltaMode (pixels, lines, pages).
+// Answers the keys' count, below 0 for Up, and at most a buffer's worth.
+int WheelSteps(double* pending, double deltaY, int deltaMode);
+
 // Events and waiting.
 void InstallEventHandlers();
 // Runs due ticks; the page's events were already taken in by their callbacks.
@@ -61,6 +67,10 @@ void NoteActivity();
 void WakeUp();
 // Keys and clicks the browser counts as the user's own: the first of them lets sound start.
 void NoteUserGesture();
+// A key for the game from elsewhere than the keyboard (the mouse wheel).
+void PushKey(int code);
+// A key or a click reached the game: the page asks before unsaved play is left.
+void NoteInputReached();
 
 // Mouse.
 void InstallMouseHandlers();
@@ -74,7 +84,7 @@ void CloseAudio();
 
 // Files: the play data in the page's file system, the player's own files kept in the
 // browser's storage. OpenStorage loads them into the current directory before the game
-// starts; every file the game writes is copied back and flushed.
+// starts; every file the game writes is kept there before its write counts as done.
 void OpenStorage();
 
 }  // namespace webfw

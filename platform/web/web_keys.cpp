@@ -4,6 +4,9 @@
 // "%", "F5", "ArrowUp"), so a typed character needs no table; the table holds the keys
 // that type none. The keypad's digits arrive as digits with NUM LOCK on and as cursor keys
 // with it off, as the browser already decides.
+#include <algorithm>
+#include <cmath>
+
 #include "web_internal.h"
 
 namespace webfw {
@@ -49,7 +52,9 @@ constexpr KeyRow kKeyTable[] = {
     {"Enter", 13, 13, 10, kNo},
     {"Escape", 27, 27, 27, kNo},
     {"Backspace", 8, 8, 127, kNo},
-    {"Tab", 9, X(15), kNo, kNo},
+    // The game has no Tab command: Tab moves the page's focus, as on any page, so a player
+    // without a mouse reaches the buttons below the picture.
+    {"Tab", kNo, kNo, kNo, kNo},
 };
 
 // ALT and a letter give the letter key's scan code, a to z.
@@ -111,6 +116,18 @@ KeyOutcome TranslateKey(std::string_view key, std::string_view code, KeyModifier
     return {KeyOutcome::kCode, letter + 1};
   }
   return TypedCharacter(key);
+}
+
+int WheelSteps(double* pending, double deltaY, int deltaMode) {
+  // A notch of the wheel: 100 pixels in Chromium and Firefox, 3 lines, or a page.
+  constexpr double kNotch[] = {100.0, 3.0, 1.0};
+  constexpr int kMaxSteps = 16;
+  const double notch = kNotch[std::clamp(deltaMode, 0, 2)];
+  if (deltaY * *pending < 0) *pending = 0;
+  *pending += deltaY / notch;
+  const double whole = std::trunc(*pending);
+  *pending -= whole;
+  return static_cast<int>(std::clamp(whole, -double{kMaxSteps}, double{kMaxSteps}));
 }
 
 }  // namespace webfw

@@ -6,6 +6,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
+
 #include "platform/core/pointer_driver.h"
 #include "platform/mouse.h"
 #include "web_internal.h"
@@ -18,6 +20,7 @@ struct MouseState {
   backend::PointerDriver driver;
 };
 MouseState gMouse;
+double gWheelPending = 0;  // part of a wheel notch not yet given as a key
 
 // JavaScript: kept from clang-format, which would split its => and ===.
 // clang-format off
@@ -44,6 +47,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   const bool press = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
   if (press) NoteUserGesture();
   if (!gMouse.inUse) return press;
+  if (press) NoteInputReached();
   int x, y;
   MapToScreen(e->clientX, e->clientY, &x, &y);
   gMouse.driver.MoveTo(x, y);
@@ -53,9 +57,18 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   return press;
 }
 
+// Over the canvas the wheel is the game's Up and Down, with or without the mouse in use, as
+// in the window; the page does not scroll.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
+  const int steps = WheelSteps(&gWheelPending, e->deltaY, static_cast<int>(e->deltaMode));
+  for (int i = 0; i < std::abs(steps); ++i) PushKey(steps < 0 ? kExtended + 72 : kExtended + 80);
+  return EM_TRUE;
+}
+
 }  // namespace
 
 void InstallMouseHandlers() {
+  emscripten_set_wheel_callback("#screen", nullptr, EM_FALSE, OnWheel);
   emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, OnMouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnMouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnMouse);

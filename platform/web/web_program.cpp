@@ -22,6 +22,8 @@ EM_JS(void, fw_text_line, (const char* line), { Module.fwPage.textLine(UTF8ToStr
 
 EM_JS(void, fw_program_ended, (int code), { Module.fwPage.ended(code); });
 
+EM_JS(void, fw_input_reached, (), { Module.fwPage.inputReached(); });
+
 // The end of the program: the game's stack is let go and never wound up again. The page
 // stays as it is, with its text screen and the button to play again.
 EM_ASYNC_JS(void, fw_halt, (), { await new Promise(() => {}); });
@@ -48,6 +50,11 @@ void TakeTestOptions(int argc, char** argv) {
 }
 
 }  // namespace
+
+void NoteInputReached() {
+  fw_input_reached();
+}
+
 }  // namespace webfw
 
 namespace program {
@@ -79,7 +86,8 @@ void Exit(int code) {
 // A page gets no signals: a fault in the game ends in the page's fatal message instead.
 void CatchFatalSignals() {}
 
-// Closing the tab ends the page at once and asks nothing, so the game never sees a request.
+// Closing the tab ends the page (the page asks first while play is unsaved), so the game
+// never sees a request.
 bool CloseRequested() {
   return false;
 }

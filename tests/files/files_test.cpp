@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/backend.h"
 #include "scratch_dir.h"
@@ -309,12 +311,16 @@ TEST_F(Files, AppendCreatesThenAppends) {
   EXPECT_EQ(Get("log.txt"), "one\r\ntwo\r\n");
 }
 
-// The backend hears of every file written, under its name on disk, once it is in place;
-// a write that failed is not reported.
-TEST_F(Files, EveryWriteThatSucceededIsReportedOnce) {
+// The backend keeps every file written, under its name on disk, from the new contents
+// before they count as written; a write that failed on the disk is not handed on.
+TEST_F(Files, EveryWriteIsHandedToTheKeeperBeforeItCounts) {
   Put("bigfish.txt", "old");
-  Lines reported;
-  backend::SetFileWrittenListener([&](const std::string& path) { reported.push_back(path); });
+  Lines kept;
+  backend::SetFileKeeper([&](const std::string& path, const std::string& contents, std::string*) {
+    std::ifstream in(contents, std::ios::binary);
+    kept.push_back(path + "=" + std::string(std::istreambuf_iterator<char>(in), {}));
+    return true;
+  });
   EXPECT_TRUE(files::WriteFileAtomic("BigFish.txt", "new"));
   EXPECT_TRUE(files::AppendToFile("PRINTER.TXT", "line\r\n"));
   files::FaultPlan plan;
@@ -323,8 +329,39 @@ TEST_F(Files, EveryWriteThatSucceededIsReportedOnce) {
   EXPECT_FALSE(files::WriteFileAtomic("FINWTR.SAV", "data"));
   files::SetFaultPlan(plan);
   EXPECT_FALSE(files::AppendToFile("PRINTER.TXT", "more\r\n"));
-  backend::SetFileWrittenListener(nullptr);
-  EXPECT_EQ(reported, (Lines{"bigfish.txt", "PRINTER.TXT"}));
+  backend::SetFileKeeper(nullptr);
+  EXPECT_EQ(kept, (Lines{"bigfish.txt=new", "PRINTER.TXT=line\r\n"}));
+}
+
+// A keeper that refuses (the browser's storage is full) fails the write with its reason and
+// leaves every file as it was: a replaced file keeps its old contents, an appended one its
+// old length, a new one is not made, and no temporary file is left.
+TEST_F(Files, AWriteTheKeeperRefusesLeavesTheFileAsItWas) {
+  Put("FINWTR.SAV", "saved");
+  Put("PRINTER.TXT", "page 1\r\n");
+  backend::SetFileKeeper([](const std::string&, const std::string&, std::string* error) {
+    *error = "QuotaExceededError: the storage is full";
+    return false;
+  });
+  std::string error;
+  EXPECT_FALSE(files::WriteFileAtomic("FINWTR.SAV", "newer", &error));
+  EXPECT_EQ(error, "QuotaExceededError: the storage is full");
+  EXPECT_FALSE(files::AppendToFile("PRINTER.TXT", "page 2\r\n"));
+  EXPECT_FALSE(files::WriteFileAtomic("BigStr.txt", "roll"));
+  EXPECT_FALSE(files::AppendToFile("ANGLER.LOG", "line\r\n"));
+  backend::SetFileKeeper(nullptr);
+  EXPECT_EQ(Entries(), (Lines{"FINWTR.SAV", "PRINTER.TXT"}));
+  EXPECT_EQ(Get("FINWTR.SAV"), "saved");
+  EXPECT_EQ(Get("PRINTER.TXT"), "page 1\r\n");
+}
+
+// The backend's storage may have less room than the disk: the free space is the smaller.
+TEST_F(Files, FreeSpaceIsTheStoragesWhenItHasLess) {
+  backend::SetFreeSpaceSource([] { return std::uint64_t{20000}; });
+  EXPECT_EQ(files::FreeSpace(), 20000u);
+  backend::SetFreeSpaceSource([] { return UINT64_MAX; });
+  EXPECT_LT(files::FreeSpace(), UINT64_MAX);
+  backend::SetFreeSpaceSource(nullptr);
 }
 
 // The angler's log: a header for a new file, then one whole line per append; lines are

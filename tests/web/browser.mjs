@@ -1,7 +1,7 @@
 // What the browser tests share: the bundle served on 127.0.0.1, the installed Chromium
 // driven by puppeteer-core, typing in the harness's key notation, waiting for the game to
 // catch up, and reading the picture it drew.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
@@ -10,10 +10,15 @@ import puppeteer from 'puppeteer-core';
 import { serve } from '../../tools/web/serve.mjs';
 
 // A session: the served bundle and a Chromium with a profile of its own, thrown away at the
-// end. Console errors and page errors are collected: a test fails on any.
-export async function startBrowser(bundle) {
+// end, started with the browser's own `preferences` when given. Console errors and page
+// errors are collected: a test fails on any.
+export async function startBrowser(bundle, {preferences} = {}) {
   const server = await serve(bundle);
   const profile = mkdtempSync(join(tmpdir(), 'finwater-chromium-'));
+  if (preferences) {
+    mkdirSync(join(profile, 'Default'));
+    writeFileSync(join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+  }
   const args = ['--disable-background-networking', '--disable-component-update', '--no-first-run',
                 `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -25,19 +30,26 @@ export async function startBrowser(bundle) {
   });
   const origin = `http://127.0.0.1:${server.address().port}`;
   const problems = [];
+  const watch = (page) => {
+    page.on('console', (message) => {
+      if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    return page;
+  };
   return {
     origin,
     browser,
     problems,
     // A page in a context of its own: no other page's kept files.
     async newPage() {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      page.on('console', (message) => {
-        if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-      });
-      page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-      return page;
+      return watch(await (await browser.createBrowserContext()).newPage());
+    },
+    // Another tab beside `page`, sharing its kept files; without one, a tab of the browser's
+    // own profile.
+    async newTab(page) {
+      const context = page ? page.browserContext() : browser.defaultBrowserContext();
+      return watch(await context.newPage());
     },
     async close() {
       await browser.close();
@@ -70,6 +82,53 @@ export async function openGame(page, origin, {seed, date} = {}) {
   await settle(page);
 }
 
+// The player's files as the browser keeps them for the page: IndexedDB's "/finwater-player"
+// database, a record per file (the layout the page has kept its files in from the start).
+// storedFile reads one as text (null when none is kept), storeFile puts one there as a
+// game of an earlier visit, or another tab, would have left it.
+export async function storedFile(page, name) {
+  return page.evaluate((file) => new Promise((done, fail) => {
+    const opening = indexedDB.open('/finwater-player');
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        db.close();
+        done(null);
+        return;
+      }
+      const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/finwater-player/' + file);
+      read.onerror = () => fail(read.error);
+      read.onsuccess = () => {
+        db.close();
+        done(read.result ? new TextDecoder().decode(read.result.contents) : null);
+      };
+    };
+  }), name);
+}
+
+export async function storeFile(page, name, text) {
+  await page.evaluate((file, content) => new Promise((done, fail) => {
+    const opening = indexedDB.open('/finwater-player', 21);
+    opening.onupgradeneeded = () => {
+      opening.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+    };
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const transaction = db.transaction('FILE_DATA', 'readwrite');
+      transaction.objectStore('FILE_DATA').put(
+          {timestamp: new Date(), mode: 0o100666, contents: new TextEncoder().encode(content)},
+          '/finwater-player/' + file);
+      transaction.oncomplete = () => {
+        db.close();
+        done();
+      };
+      transaction.onabort = () => fail(transaction.error);
+    };
+  }), name, text);
+}
+
 // Waits until the game has found nothing to read for a while and drew nothing meanwhile,
 // or has ended.
 export async function settle(page, quietMs = 250, timeoutMs = 60000) {
@@ -84,6 +143,24 @@ export async function settle(page, quietMs = 250, timeoutMs = 60000) {
         {...window.finwater.stats, quietMs: window.finwater.quietMs(), now: performance.now()}));
     throw new Error(`the game did not settle: ${state}`, {cause: error});
   }
+}
+
+// ALT-S, and ENTER once the save file is written (the game shows its 3-second message
+// first, then writes the file).
+export async function saveGame(page) {
+  const before = await page.evaluate(() => [window.finwater.stats.written,
+                                             window.finwater.readFile('FINWTR.SAV')]);
+  await pressNamed(page, 'ALT-S');
+  await page.waitForFunction(([count, file]) => window.finwater.stats.written > count ||
+                                 window.finwater.readFile('FINWTR.SAV') !== file,
+                             {timeout: 15000, polling: 50}, before);
+  await settle(page);
+  await type(page, '{ENTER}');
+}
+
+// A reload or a close that the page would ask about (unsaved play) goes ahead.
+export function leaveWithoutAsking(page) {
+  page.on('dialog', (dialog) => dialog.accept());
 }
 
 // The harness's names for special keys, as puppeteer names them.

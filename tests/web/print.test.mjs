@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { openGame, settle, useBrowser } from './browser.mjs';
+import { openGame, settle, storeFile, useBrowser } from './browser.mjs';
 import { testOptions } from './options.mjs';
 
 const options = testOptions();
@@ -33,10 +33,7 @@ test('the Print button prints the printouts a page per form feed', async () => {
   await openGame(page, browser.current.origin);
   assert.equal(await page.$eval('#print-printout', (button) => button.hidden), true,
                'no Print button before anything is printed');
-  await page.evaluate((content) => new Promise((done, fail) => {
-    Module.FS.writeFile('/finwater-player/PRINTER.TXT', content);
-    Module.FS.syncfs(false, (error) => (error ? fail(error) : done()));
-  }), kPrintout);
+  await storeFile(page, 'PRINTER.TXT', kPrintout);
   await page.reload();
   await settle(page);
   assert.equal(await page.$eval('#print-printout', (button) => button.hidden), false,

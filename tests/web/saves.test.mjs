@@ -6,7 +6,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { firstDifference, openGame, picture, settle, type, useBrowser } from './browser.mjs';
+import { firstDifference, leaveWithoutAsking, openGame, picture, saveGame, settle, storeFile,
+         storedFile, type, useBrowser } from './browser.mjs';
 import { testOptions } from './options.mjs';
 
 const options = testOptions();
@@ -24,17 +25,9 @@ const kClock = {x1: 112, y1: 0, x2: 215, y2: 15};
 const kStatusBar = {x1: 112, y1: 0, x2: 639, y2: 15};
 const kLiveWellBox = {x1: 8, y1: 14, x2: 270, y2: 135};
 
+// A file of the game's directory, as the game reads it.
 async function keptFile(page, name) {
   return page.evaluate((file) => window.finwater.readFile(file), name);
-}
-
-// Puts a file of the player's into the browser's storage, as a game of an earlier visit
-// would have left it; the page takes it in when it is next opened.
-async function keepFile(page, name, text) {
-  await page.evaluate((file, content) => new Promise((done, fail) => {
-    Module.FS.writeFile('/finwater-player/' + file, content);
-    Module.FS.syncfs(false, (error) => (error ? fail(error) : done()));
-  }), name, text);
 }
 
 // Ten places from 1.75 lb down to 1.30 lb, so the day's 1.82 lb fish heads the roll.
@@ -44,8 +37,9 @@ const kLightRoll = Array.from({length: 10}, (_, i) =>
 
 test('a day with a catch, a save, a reload and the weigh-in', async () => {
   const page = await browser.current.newPage();
+  leaveWithoutAsking(page);
   await openGame(page, browser.current.origin, kGame);
-  await keepFile(page, 'BigFish.txt', kLightRoll);
+  await storeFile(page, 'BigFish.txt', kLightRoll);
   await page.reload();
   await settle(page);
   await type(page, kStart);
@@ -63,7 +57,8 @@ test('a day with a catch, a save, a reload and the weigh-in', async () => {
   const printout = await keptFile(page, 'PRINTER.TXT');
   assert.match(printout, /Fish #1 1\.82 lbs\./);
   const before = await picture(page);
-  await type(page, '{ALT-S}{ENTER}');
+  await saveGame(page);
+  assert.equal(await storedFile(page, 'FINWTR.SAV') !== null, true, 'the save is kept');
 
   await page.reload();
   await settle(page);
@@ -88,8 +83,9 @@ test('a day with a catch, a save, a reload and the weigh-in', async () => {
   assert.deepEqual(browser.current.problems, []);
 });
 
-// Where the browser cannot keep files the game still plays, with its files in memory, and
-// the page says so once.
+// Where the browser keeps no files the game still plays, with its files in memory, and the
+// page says so once, in words: storage switched off, no IndexedDB at all, and a storage that
+// never answers (the game starts once the page has waited long enough).
 const kStorageFaults = [
   {
     name: 'the storage cannot be opened',
@@ -98,14 +94,21 @@ const kStorageFaults = [
         throw new DOMException('IndexedDB is switched off', 'SecurityError');
       };
     },
+    says: /it keeps no files for this page/,
   },
   {
-    name: 'a flush fails',
+    name: 'the browser has no IndexedDB',
     install: () => {
-      IDBObjectStore.prototype.put = () => {
-        throw new DOMException('the disk is full', 'QuotaExceededError');
-      };
+      Object.defineProperty(window, 'indexedDB', {value: undefined});
     },
+    says: /it has no storage for pages \(IndexedDB\)/,
+  },
+  {
+    name: 'the storage never answers',
+    install: () => {
+      IDBFactory.prototype.open = () => ({});
+    },
+    says: /its storage did not answer within 5 s/,
   },
 ];
 
@@ -115,11 +118,13 @@ for (const fault of kStorageFaults) {
     await page.evaluateOnNewDocument(fault.install);
     await openGame(page, browser.current.origin);
     // The first file the game writes is the save (the supplied rolls are there already).
-    await type(page, '1{ENTER}0{ENTER}ANN{ENTER}N{ENTER}J{ALT-S}{ENTER}');
+    await type(page, '1{ENTER}0{ENTER}ANN{ENTER}N{ENTER}J');
+    await saveGame(page);
     const notice = await page.$eval('#notice', (element) => element.textContent);
     assert.match(notice, /^This browser cannot keep your saved game and records: /);
+    assert.match(notice, fault.says);
     assert.notEqual(await keptFile(page, 'FINWTR.SAV'), null, 'saved in memory');
-    await type(page, '{ALT-S}{ENTER}');
+    await saveGame(page);
     assert.equal(await page.$eval('#notice', (element) => element.textContent), notice);
     assert.deepEqual(browser.current.problems, []);
   });

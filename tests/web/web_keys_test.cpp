@@ -1,6 +1,8 @@
 // The browser backend's key table: what the game reads for each key the browser reports.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/web/web_internal.h"
 
 namespace {
@@ -71,8 +73,9 @@ const KeyCase kCases[] = {
     {"Escape", "Escape", kPlain, 27},
     {"Backspace", "Backspace", kPlain, 8},
     {"Backspace", "Backspace", kCtrl, 127},
-    {"Tab", "Tab", kPlain, 9},
-    {"Tab", "Tab", kShift, X(15)},
+    // Tab moves the page's focus.
+    {"Tab", "Tab", kPlain, kNothing},
+    {"Tab", "Tab", kShift, kNothing},
     // Keys of their own stay with the system.
     {"r", "KeyR", kMeta, kNothing},
     {"Shift", "ShiftLeft", kShift, kNothing},
@@ -94,5 +97,27 @@ TEST_P(WebKeys, TranslateToTheDosCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WebKeys, ::testing::ValuesIn(kCases));
+
+// A notch of the wheel, however the browser counts it, is one Up or Down; a touchpad's small
+// scrolls add up to one, and a turn of direction drops what was left over.
+TEST(WebWheel, NotchesBecomeSteps) {
+  struct Step {
+    double deltaY;
+    int mode;
+    int steps;
+  };
+  const std::vector<std::vector<Step>> runs = {
+      {{100, 0, 1}, {-100, 0, -1}, {300, 0, 3}},
+      {{3, 1, 1}, {-6, 1, -2}, {1, 2, 1}},
+      {{40, 0, 0}, {40, 0, 0}, {40, 0, 1}, {-60, 0, 0}, {-60, 0, -1}},
+      {{1e6, 0, 16}, {-1e6, 0, -16}},
+  };
+  for (const auto& run : runs) {
+    double pending = 0;
+    for (const Step& s : run)
+      EXPECT_EQ(webfw::WheelSteps(&pending, s.deltaY, s.mode), s.steps)
+          << s.deltaY << " in mode " << s.mode;
+  }
+}
 
 }  // namespace

@@ -32,6 +32,7 @@ export function serve(dir, port = 0) {
       const body = await readFile(file);
       response.writeHead(200, {
         'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
+        'Content-Length': body.length,
         'Cache-Control': 'no-cache',
       });
       response.end(body);

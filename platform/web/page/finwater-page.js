@@ -1,6 +1,8 @@
-// The page around the game: the canvas and its scaling, the text screen, full screen, the
-// printout link and the page's notices. The game's backend (platform/web) calls the
-// functions of `page`; finwater.js, loaded after this file, takes `Module` from here.
+// The page around the game: loading it with its progress, one tab playing at a time, the
+// canvas and its scaling, the text screen, full screen, the printout link, the page's
+// notices and the question before unsaved play is left. The game's backend (platform/web)
+// calls the functions of `page`; finwater.js, which this file loads, takes `Module` from
+// here.
 'use strict';
 
 const page = (() => {
@@ -10,6 +12,8 @@ const page = (() => {
   const textScreen = document.getElementById('text-screen');
   const textLines = document.getElementById('text-lines');
   const playAgain = document.getElementById('play-again');
+  const takeOver = document.getElementById('take-over');
+  const loading = document.getElementById('loading');
   const printout = document.getElementById('printout');
   const notice = document.getElementById('notice');
 
@@ -22,8 +26,12 @@ const page = (() => {
   const screenContext = canvas.getContext('2d', {alpha: false});
 
   let loadedText = true;  // the text screen still shows the loading line
-  let troubleShown = false;
-  const stats = {running: false, presents: 0, firstFrameMs: null, lastPresentMs: null, ended: false};
+  let storageLost = false;  // the browser keeps no files: said once, and it stays said
+  // A key or a click reached the game since the title or since the save file was last
+  // written: leaving the page then asks first.
+  let unsaved = false;
+  const stats = {running: false, presents: 0, firstFrameMs: null, lastPresentMs: null, ended: false,
+                 written: 0, refusals: 0};
 
   function drawScaled() {
     screenContext.imageSmoothingEnabled = false;
@@ -61,18 +69,30 @@ const page = (() => {
   function addLine(line) {
     if (loadedText) {
       textLines.textContent = '';
+      loading.hidden = true;
       loadedText = false;
     }
     textLines.textContent += line + '\n';
   }
 
-  function stop(message) {
+  // The end of the game on this page; `again` offers the button to play again.
+  function stop(message, again = true) {
     stats.ended = true;
+    loading.hidden = true;
     if (message) addLine(message);
     showText(true);
-    playAgain.hidden = false;
-    playAgain.focus();
+    playAgain.hidden = !again;
+    if (again) playAgain.focus();
   }
+
+  // The notice sits above the picture, which leaves it room.
+  function say(text) {
+    notice.textContent = text;
+    document.documentElement.style.setProperty('--notice-height', `${notice.offsetHeight}px`);
+  }
+  new ResizeObserver(() => {
+    document.documentElement.style.setProperty('--notice-height', `${notice.offsetHeight}px`);
+  }).observe(notice);
 
   function toggleFullScreen() {
     if (document.fullscreenElement) {
@@ -107,12 +127,73 @@ const page = (() => {
     printout.href = URL.createObjectURL(new Blob([data], {type: 'text/plain'}));
   });
 
-  window.addEventListener('load', () => canvas.focus());
+  window.addEventListener('load', () => {
+    if (!canvas.hidden) canvas.focus();
+  });
+
+  // CTRL-W, ALT-Left and the like leave the page at once; while play is unsaved the browser
+  // asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (!unsaved || stats.ended) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
 
   return {
     displayOpened() {
       showText(false);
       canvas.focus();
+    },
+    // The bytes of the bundle loaded so far, and all there is to load (null: not known yet).
+    loaded(bytes, total) {
+      if (!loadedText) return;
+      const kib = (n) => Math.round(n / 1024);
+      textLines.textContent = total ? `Loading Finwater... ${kib(bytes)} of ${kib(total)} KiB`
+                                    : `Loading Finwater... ${kib(bytes)} KiB`;
+      loading.hidden = false;
+      if (total) {
+        loading.max = total;
+        loading.value = bytes;
+      } else {
+        loading.removeAttribute('value');
+      }
+    },
+    // What cannot work here, said plainly, with no button that cannot help.
+    unsupported(message) {
+      stop(message, false);
+    },
+    // Another tab plays: this one waits, with a button to play here instead.
+    otherTabPlays(onTakeOver) {
+      addLine('Finwater is open in another tab of this browser.');
+      addLine('One tab plays at a time, so that neither writes over the other\'s saved game.');
+      showText(true);
+      takeOver.hidden = false;
+      takeOver.onclick = onTakeOver;
+      takeOver.focus();
+    },
+    // This tab plays after all: back to the loading line.
+    otherTabGone() {
+      if (takeOver.hidden) return;
+      takeOver.hidden = true;
+      loadedText = true;
+      this.loaded(0, null);
+    },
+    // Another tab took the game over: this one stops, every file it wrote already kept.
+    takenOver(onTakeBack) {
+      Module.fwStopped = true;  // the game's next wait never ends
+      storage.stop();  // and a write it makes before then keeps nothing
+      const audio = Module.fwAudio;
+      if (audio) {
+        audio.gain.disconnect();
+        audio.context.suspend();
+      }
+      textLines.textContent = '';
+      loadedText = false;
+      stop('Finwater was opened in another tab, which plays now.', false);
+      addLine('This tab has stopped; everything it saved is kept.');
+      takeOver.hidden = false;
+      takeOver.onclick = onTakeBack;
+      takeOver.focus();
     },
     displayClosed() {
       showText(true);
@@ -133,11 +214,28 @@ const page = (() => {
     fatal(message) {
       stop(message);
     },
+    // The browser keeps no files for this page.
     storageTrouble(reason) {
-      if (troubleShown) return;
-      troubleShown = true;
-      notice.textContent = 'This browser cannot keep your saved game and records: ' + reason +
-          '. The game plays on, but what it saves is lost when the page closes.';
+      if (storageLost) return;
+      storageLost = true;
+      say('This browser cannot keep your saved game and records: ' + reason +
+          '. The game plays on, but what it saves is lost when the page closes.');
+    },
+    // The storage refused one file; the game reported the failed write, the copy kept
+    // before stays.
+    writeRefused(name, reason) {
+      stats.refusals += 1;
+      if (storageLost) return;
+      say(`This browser did not keep ${name}: ${reason}. What it kept before is unchanged.`);
+    },
+    fileWritten(path) {
+      stats.written += 1;
+      const name = path.substring(path.lastIndexOf('/') + 1);
+      if (name.toUpperCase() === 'FINWTR.SAV') unsaved = false;
+      this.filesChanged();
+    },
+    inputReached() {
+      unsaved = true;
     },
     filesChanged() {
       printout.hidden = !Module.FS.analyzePath('/finwater/PRINTER.TXT').exists;
@@ -240,3 +338,140 @@ window.finwater = {
     return Module.FS.analyzePath(path).exists ? Module.FS.readFile(path, {encoding: 'utf8'}) : null;
   },
 };
+
+// The game's three files, fetched with their bytes counted for the loading line: the
+// script, its WebAssembly and the play data. Sizes are known from the server's lengths,
+// unless it compresses them.
+async function fetchBundle(names) {
+  const loaded = names.map(() => 0), totals = names.map(() => null);
+  const report = () => {
+    const known = totals.every((total) => total !== null);
+    page.loaded(loaded.reduce((a, b) => a + b, 0),
+                known ? totals.reduce((a, b) => a + b, 0) : null);
+  };
+  report();
+  return Promise.all(names.map(async (name, i) => {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    const length = Number(response.headers.get('Content-Length'));
+    if (length > 0 && !response.headers.get('Content-Encoding')) totals[i] = length;
+    const reader = response.body.getReader();
+    const chunks = [];
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      loaded[i] += value.length;
+      report();
+    }
+    totals[i] = loaded[i];
+    report();
+    const bytes = new Uint8Array(loaded[i]);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes;
+  }));
+}
+
+async function loadGame() {
+  let script, wasm, data;
+  try {
+    [script, wasm, data] = await fetchBundle(['finwater.js', 'finwater.wasm', 'finwater.data']);
+  } catch (error) {
+    page.fatal(`Finwater could not be loaded: ${error.message}`);
+    return;
+  }
+  Module.wasmBinary = wasm;
+  Module.getPreloadedPackage = () => data.buffer;
+  const element = document.createElement('script');
+  element.textContent = new TextDecoder().decode(script);
+  document.body.appendChild(element);
+}
+
+// One tab plays at a time: two would each write their own copy of the player's files over
+// the other's. The tab that holds the lock plays. Another waits for it; after a moment it
+// offers to take the game over, and the tab it is taken from stops; when the playing tab
+// closes, the waiting one starts by itself. Without Web Locks (an older browser, or one that
+// keeps no site data, where no files are shared) every tab plays.
+const kPlayLock = 'finwater-play', kTakeOverFlag = 'finwater-take-over';
+// A reload lets the lock go a moment after the new page asks for it: no offer before this.
+const kOfferAfterMs = 1000;
+
+// The stopped tab's button: it takes the game back once reloaded.
+function takeBack() {
+  try {
+    sessionStorage.setItem(kTakeOverFlag, '1');
+  } catch {
+    // without session storage the reloaded page offers to take over instead
+  }
+  // Not from inside the click's handler: Chromium has been seen to crash reloading there.
+  setTimeout(() => location.reload(), 0);
+}
+
+// Resolves once this tab holds the lock, which it keeps for its life unless another tab
+// takes it; rejects when the request is given up or refused.
+function requestPlayLock(options) {
+  return new Promise((granted, refused) => {
+    let held = false;
+    navigator.locks.request(kPlayLock, options, () => {
+      held = true;
+      granted();
+      return new Promise(() => {});
+    }).catch((error) => {
+      if (held) {
+        page.takenOver(takeBack);
+      } else {
+        refused(error);
+      }
+    });
+  });
+}
+
+// Whether this tab was asked to take the game back (its button, before the reload).
+function askedToTakeOver() {
+  try {
+    const asked = sessionStorage.getItem(kTakeOverFlag) === '1';
+    sessionStorage.removeItem(kTakeOverFlag);
+    return asked;
+  } catch {
+    return false;
+  }
+}
+
+async function waitForPlayLock() {
+  if (askedToTakeOver()) return requestPlayLock({steal: true});
+  const waiting = new AbortController();
+  const offer = setTimeout(() => page.otherTabPlays(() => waiting.abort()), kOfferAfterMs);
+  try {
+    await requestPlayLock({signal: waiting.signal});
+  } catch (error) {
+    if (!waiting.signal.aborted) throw error;
+    await requestPlayLock({steal: true});  // the player took the game over
+  } finally {
+    clearTimeout(offer);
+  }
+  page.otherTabGone();
+  return undefined;
+}
+
+async function start() {
+  page.loaded(0, null);
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    page.unsupported('Finwater cannot run in this browser: it needs WebAssembly, which this ' +
+                     'browser does not have or has switched off.');
+    return;
+  }
+  if (navigator.locks?.request) {
+    try {
+      await waitForPlayLock();
+    } catch {
+      // locks refused (the browser keeps no site data): play on
+    }
+  }
+  loadGame();
+}
+
+start();
