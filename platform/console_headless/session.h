@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/console_headless/text_screen.h"
+#include "platform/text_screen/text_screen.h"
 
 namespace console_headless {
 

@@ -1,5 +1,5 @@
 // The text screen both consoles show: window, cursor, wrapping, scrolling and line input.
-#include "platform/console_headless/text_screen.h"
+#include "platform/text_screen/text_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/console_headless/text_screen.h"
+#include "platform/text_screen/text_screen.h"
 
 namespace console {
 
