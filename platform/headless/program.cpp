@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/fatal_signals.h"
-#include "platform/core/png.h"
+#include "platform/png/png.h"
 #include "platform/core/program_common.h"
 #include "platform/core/session_start.h"
 #include "platform/harness/harness.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/png.h"
+#include "platform/png/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/record/session.h"

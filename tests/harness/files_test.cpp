@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/png.h"
 #include "platform/harness/harness.h"
+#include "platform/png/png.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Pictures as PNG files: indexed colour, one palette entry per colour number, or true
 // colour with or without alpha.
-#include "platform/core/png.h"
+#include "platform/png/png.h"
 
 #include <png.h>
 
