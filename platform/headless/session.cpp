@@ -5,7 +5,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/graphics.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 
 namespace headless {
 namespace {

@@ -2,8 +2,6 @@
 // gives back every recorded answer without asking the machine (but for a data file, which
 // must be the same, and a write, which is made again), and a program that asks something
 // else, draws something else or ends elsewhere is stopped there with the line it got to.
-#include "platform/record/session.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/record/answers.h"
 #include "platform/record/digest.h"
 #include "platform/record/recording.h"
 

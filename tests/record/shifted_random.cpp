@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "base/random.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 
 // The wrap names the generator by its mangled name: were Random's signature to change, the
 // link would wrap nothing and the "changed" game would be the game itself.

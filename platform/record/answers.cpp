@@ -1,6 +1,6 @@
 // The session's parts common to recording and replay: the one session, the screen checks
 // and the digest of the last state.
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 
 #include "platform/graphics.h"
 #include "platform/record/digest.h"
