@@ -9,7 +9,7 @@
 #include "platform/core/program_common.h"
 #include "platform/core/session_start.h"
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
+#include "platform/headless/game_start.h"
 #include "platform/png/png.h"
 #include "platform/record/answers.h"
 #include "platform/record/shipped.h"

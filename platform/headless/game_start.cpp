@@ -1,5 +1,5 @@
 // The headless game's session: its harness, its display and its end.
-#include "platform/headless/session.h"
+#include "platform/headless/game_start.h"
 
 #include <utility>
 
