@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "tests/graphics/gfx_fixture.h"
+#include "tests/platform/core/gfx_fixture.h"
 
 using namespace gfx;
 

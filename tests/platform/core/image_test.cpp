@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/graphics/gfx_fixture.h"
+#include "tests/platform/core/gfx_fixture.h"
 
 using namespace gfx;
 

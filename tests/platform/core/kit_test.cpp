@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "tests/graphics/gfx_fixture.h"
+#include "tests/platform/core/gfx_fixture.h"
 
 using namespace gfx;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/graphics/gfx_fixture.h"
+#include "tests/platform/core/gfx_fixture.h"
 
 using namespace gfx;
 

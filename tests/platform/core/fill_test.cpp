@@ -1,6 +1,6 @@
 // Flood fill: the region is found first, then painted with the fill style.
 
-#include "tests/graphics/gfx_fixture.h"
+#include "tests/platform/core/gfx_fixture.h"
 
 using namespace gfx;
 
