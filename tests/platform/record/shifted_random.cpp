@@ -12,8 +12,9 @@
 
 // The wrap names the generator by its mangled name: were Random's signature to change, the
 // link would wrap nothing and the "changed" game would be the game itself.
-static_assert(std::is_same_v<decltype(Random), int(int)>,
-              "Random is no longer int Random(int): tests/record/CMakeLists.txt wraps _Z6Randomi");
+static_assert(
+    std::is_same_v<decltype(Random), int(int)>,
+    "Random is no longer int Random(int): the CMakeLists.txt beside this wraps _Z6Randomi");
 
 extern "C" int __real__Z6Randomi(int n);
 
