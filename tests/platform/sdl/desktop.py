@@ -151,8 +151,7 @@ class Desktop:
     def env(self):
         # SDL's D-Bus use leaves an allocation of libdbus at exit, which the checked build
         # would report as the game's leak.
-        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platform",
-                                    "sdl", "lsan.supp")
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config,
                    SDL_AUDIODRIVER="dummy",
                    LSAN_OPTIONS="suppressions=%s:print_suppressions=0"
