@@ -231,7 +231,7 @@ case_recorded() {
   # leak of the game's (tests/platform/sdl/lsan.supp, for the checked build).
   (cd "$top/window" && FINWATER_RECORD=$top/session.rec SDL_AUDIODRIVER=dummy \
     XDG_CONFIG_HOME=$top/home/.config \
-    LSAN_OPTIONS="suppressions=$here/../platform/sdl/lsan.supp:print_suppressions=0" exec "$window" \
+    LSAN_OPTIONS="suppressions=$here/../sdl/lsan.supp:print_suppressions=0" exec "$window" \
     >"$top/window.stdout" 2>"$top/window.stderr") &
   local game=$!
   pids+=($game)
