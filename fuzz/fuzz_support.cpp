@@ -14,7 +14,7 @@
 #include "base/random.h"
 #include "platform/graphics.h"
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
+#include "platform/headless/game_start.h"
 #include "shell/game_state.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/png.h"
+#include "platform/png/png.h"
 
 namespace {
 

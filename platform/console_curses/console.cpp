@@ -10,7 +10,7 @@
 
 #include "platform/console_curses/key_translation.h"
 #include "platform/console_curses/terminal_restore.h"
-#include "platform/console_headless/text_screen.h"
+#include "platform/text_screen/text_screen.h"
 
 namespace {
 

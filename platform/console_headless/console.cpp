@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/console_headless/session.h"
+#include "platform/console_headless/screen.h"
 #include "platform/harness/harness.h"
 
 namespace console_headless {

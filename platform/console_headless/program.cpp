@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/console_headless/session.h"
+#include "platform/console_headless/screen.h"
 #include "platform/core/fatal_signals.h"
 #include "platform/core/program_common.h"
 #include "platform/harness/harness.h"

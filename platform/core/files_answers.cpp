@@ -1,11 +1,11 @@
 // The entry points of files.h: each question about a file goes to the disk, by way of a
-// recording or a replay when one runs (platform/record/session.h).
+// recording or a replay when one runs (platform/record/answers.h).
 #include <iterator>
 
 #include "platform/core/files_disk.h"
 #include "platform/files.h"
+#include "platform/record/answers.h"
 #include "platform/record/digest.h"
-#include "platform/record/session.h"
 
 namespace files {
 namespace {

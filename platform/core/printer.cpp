@@ -25,8 +25,8 @@
 #include "platform/core/sigpipe_guard.h"
 #include "platform/core/spooler.h"
 #include "platform/files.h"
+#include "platform/record/answers.h"
 #include "platform/record/digest.h"
-#include "platform/record/session.h"
 
 namespace printer {
 namespace {

@@ -1,4 +1,4 @@
-// The start of a recording or a replay, for the backends (platform/record/session.h).
+// The start of a recording or a replay, for the backends (platform/record/answers.h).
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 
 namespace backend {
 

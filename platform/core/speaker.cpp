@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/core/backend.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "platform/harness/harness.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/program.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 
 namespace kbd {
 

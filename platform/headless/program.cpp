@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/core/fatal_signals.h"
-#include "platform/core/png.h"
 #include "platform/core/program_common.h"
 #include "platform/core/session_start.h"
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
-#include "platform/record/session.h"
+#include "platform/headless/game_start.h"
+#include "platform/png/png.h"
+#include "platform/record/answers.h"
 #include "platform/record/shipped.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/session_start.h"
-#include "platform/headless/session.h"
+#include "platform/headless/game_start.h"
 #include "platform/program.h"
+#include "platform/record/answers.h"
 #include "platform/record/digest.h"
-#include "platform/record/session.h"
 
 namespace headless {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/files_disk.h"
-#include "platform/headless/session.h"
+#include "platform/headless/game_start.h"
 #include "platform/record/digest.h"
 #include "platform/record/shipped.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
+#include "platform/headless/game_start.h"
 #include "platform/record/digest.h"
 #include "platform/speaker.h"
 

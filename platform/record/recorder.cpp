@@ -17,9 +17,9 @@
 #include <cstring>
 #include <set>
 
+#include "platform/record/answers.h"
 #include "platform/record/digest.h"
 #include "platform/record/format_internal.h"
-#include "platform/record/session.h"
 
 namespace record {
 namespace {

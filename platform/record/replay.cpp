@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/record/answers.h"
 #include "platform/record/digest.h"
-#include "platform/record/session.h"
 
 namespace record {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/core/delay_schedule.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {

@@ -9,7 +9,7 @@
 // the window, as SDL itself does in full screen; the grab comes back with the focus. The
 // mouse is never grabbed, so a click on another window leaves the game too.
 #include "platform/program.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {

@@ -11,7 +11,7 @@
 #include "platform/core/key_buffer.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {

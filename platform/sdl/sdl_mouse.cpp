@@ -2,7 +2,7 @@
 #include "platform/core/pointer_driver.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 #include "sdl_internal.h"
 
 namespace sdlfw {

@@ -8,7 +8,7 @@
 #include "platform/core/session_start.h"
 #include "platform/graphics.h"
 #include "platform/program.h"
-#include "platform/record/session.h"
+#include "platform/record/answers.h"
 #include "platform/record/shipped.h"
 #include "sdl_internal.h"
 

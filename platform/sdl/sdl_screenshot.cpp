@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/record/session.h"
+#include "platform/png/png.h"
+#include "platform/record/answers.h"
 #include "sdl_internal.h"
 
 extern char** environ;

@@ -20,7 +20,7 @@
 
 #include "base/command_observer.h"
 #include "platform/harness/harness.h"
-#include "platform/headless/session.h"
+#include "platform/headless/game_start.h"
 #include "platform/program.h"
 #include "shell/game_state.h"
 #include "shell/game_state_image.h"

@@ -16,9 +16,9 @@
 #include "lake/lake_file.h"
 #include "lake/map_window.h"
 #include "platform/core/backend.h"
-#include "platform/core/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/png/png.h"
 #include "shell/game_state.h"
 #include "tools/fwlake/current_dir.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "boat/angler_log_format.h"
-#include "platform/core/png.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/png/png.h"
 #include "tools/fwlake/game_data.h"
 #include "tools/fwlake/lake_preview.h"
 #include "tools/fwlog/log_stats.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/png.h"
+#include "platform/png/png.h"
 
 namespace {
 

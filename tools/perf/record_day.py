@@ -19,7 +19,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-sys.path.insert(0, os.path.join(ROOT, "tests", "window"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "platform", "sdl"))
 from desktop import Desktop, run  # noqa: E402
 
 # The script's key names as xdotool names them; a letter or digit stands for itself.
