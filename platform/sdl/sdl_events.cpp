@@ -3,6 +3,8 @@
 // Everything runs on the game's thread: each input poll, wait and delay runs the due timer
 // ticks, takes in what SDL has queued and shows a changed screen. Waiting blocks in SDL
 // until an event arrives or the next tick is due, so the process sleeps while the game waits.
+// Once the game has been idle for a while with the speaker silent, the ticks are not woken
+// for either (see TicksMayWait), and the process sleeps until an event or its deadline.
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -18,13 +20,20 @@ namespace sdlfw {
 namespace {
 
 constexpr std::uint64_t kPollBlockUs = 20000;  // how long an empty poll in a run may sleep
-constexpr int kDegreeSign = 248;               // the PC character set's degree sign
+// How long the game must have been idle, the speaker silent, before due ticks may wait, and
+// how long an empty poll may sleep then.
+constexpr std::uint64_t kTicksIdleUs = 2000000;
+constexpr std::uint64_t kIdlePollBlockUs = 1000000;
+constexpr int kDegreeSign = 248;  // the PC character set's degree sign
 
 struct Keyboard {
   std::deque<char> buffer;
   bool dropText = false;  // the key just pressed was translated; its text is not wanted
   int emptyPolls = 0;
   std::uint64_t lastPumpUs = 0;  // when SDL last asked the window system for events
+  // When the game last found input, drew, or had the speaker sounding.
+  std::uint64_t activeUs = 0;
+  std::uint64_t seenRevision = 0;
 };
 Keyboard gKeys;
 
@@ -95,6 +104,28 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
   }
 }
 
+void NoteActivity() {
+  gKeys.activeUs = NowUs();
+}
+
+// What the game did since the last look: drawing, or a sounding speaker, keeps it active.
+void NoteWhatTheGameDid() {
+  if (backend::PagesRevision() != gKeys.seenRevision || backend::CurrentFrequency() != 0) {
+    gKeys.seenRevision = backend::PagesRevision();
+    NoteActivity();
+  }
+}
+
+// The tick handler does nothing but step the tune, so a tick nobody can hear need not wake
+// the process. While the speaker is silent and the game has found no input, drawn nothing and
+// sounded nothing for a while, no tune is playing (a tune is started by a command and never
+// rests that long): due ticks then wait for the next event or deadline, and all run, late,
+// when the process wakes, so their count stays that of the clock. A pause needs no tick
+// either: it keeps its length by its own deadline. Any sound brings the ticks back on time.
+bool TicksMayWait() {
+  return backend::CurrentFrequency() == 0 && NowUs() - gKeys.activeUs > kTicksIdleUs;
+}
+
 char PopCode() {
   const char code = gKeys.buffer.front();
   gKeys.buffer.pop_front();
@@ -136,6 +167,7 @@ void HandleEvent(const SDL_Event& event) {
 
 void TakeInput() {
   backend::RunDueTicks(NowUs() / 1000);
+  NoteWhatTheGameDid();
   PumpUnlessFresh();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -151,7 +183,8 @@ void Service() {
 
 void WaitUntil(std::uint64_t deadlineUs) {
   const std::uint64_t now = NowUs();
-  const std::uint64_t until = std::min(deadlineUs, backend::NextTickMs() * 1000);
+  const std::uint64_t until =
+      TicksMayWait() ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
   if (until <= now) return;
   const int timeoutMs = static_cast<int>(std::min<std::uint64_t>((until - now + 999) / 1000, 1000));
   if (!DisplayOpen()) {
@@ -166,12 +199,17 @@ void WaitUntil(std::uint64_t deadlineUs) {
 
 void EmptyPoll() {
   if (gKeys.emptyPolls++ == 0) return;
-  WaitUntil(NowUs() + kPollBlockUs);
+  WaitUntil(NowUs() + (TicksMayWait() ? kIdlePollBlockUs : kPollBlockUs));
   TakeInput();
 }
 
 void PollFoundSomething() {
   gKeys.emptyPolls = 0;
+}
+
+void FoundInput() {
+  PollFoundSomething();
+  NoteActivity();
 }
 
 }  // namespace sdlfw
@@ -183,7 +221,7 @@ bool KeyWaiting() {
   Service();
   if (gKeys.buffer.empty()) EmptyPoll();
   if (gKeys.buffer.empty()) return false;
-  PollFoundSomething();
+  FoundInput();
   return true;
 }
 
@@ -193,7 +231,7 @@ char NextKey() {
     WaitUntil(UINT64_MAX);
     TakeInput();
   }
-  PollFoundSomething();
+  FoundInput();
   return PopCode();
 }
 
@@ -203,7 +241,7 @@ bool KeyOrClose() {
     WaitUntil(UINT64_MAX);
     TakeInput();
   }
-  PollFoundSomething();
+  FoundInput();
   return !gKeys.buffer.empty();
 }
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/core/backend.h"
 #include "platform/mouse.h"
 #include "platform/speaker.h"
 #include "sdl_fixture.h"
@@ -187,6 +189,57 @@ TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
       },
       400, 470);
   EXPECT_LE(run.ms, 470u) << "a run of delays lasts its sum";
+  speaker::RemoveTickHandler();
+}
+
+// The game polling for input, as its loops do, for `ms`: the longest poll, and the latest a
+// tick ran after it was due.
+struct PollRun {
+  std::uint64_t longestPollMs = 0;
+  std::uint64_t latestTickMs = 0;
+  std::uint64_t ms = 0;
+  int ticks = 0;
+};
+PollRun gRun;
+void NoteTickLateness() {
+  ++gRun.ticks;
+  // The tick just run was due a period (54.9 ms, rounded up here) before the next.
+  const std::uint64_t since = clk::MonotonicMs() + 55 - backend::NextTickMs();
+  gRun.latestTickMs = std::max(gRun.latestTickMs, since);
+}
+PollRun PollFor(std::uint64_t ms) {
+  sdlfw::TakeInput();  // ticks already due run before the count starts
+  gRun = PollRun{};
+  const std::uint64_t start = clk::MonotonicMs();
+  while (clk::MonotonicMs() - start < ms) {
+    const std::uint64_t before = clk::MonotonicMs();
+    Poll();
+    gRun.longestPollMs = std::max(gRun.longestPollMs, clk::MonotonicMs() - before);
+  }
+  gRun.ms = clk::MonotonicMs() - start;
+  return gRun;
+}
+
+// Ticks step the tunes: while the speaker sounds they wake every wait on time, and once the
+// game has been idle and silent for two seconds they wait for the next wake and all run then.
+TEST_F(SdlBackend, TicksWakeTheWaitsOnlyWhileTheSpeakerCanBeHeard) {
+  speaker::InstallTickHandler(NoteTickLateness);
+  Poll();  // the drawing of the set-up is seen
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const PollRun quiet = PollFor(1500);
+  EXPECT_GE(quiet.longestPollMs, 900u) << "an idle, silent poll sleeps through the ticks";
+  EXPECT_NEAR(quiet.ticks, quiet.ms * 18.2 / 1000, 1) << "every tick due has run";
+
+  speaker::Sound(440);
+  // A busy machine can hold a poll up, never end it early: one of three tries must show it.
+  PollRun sounding;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    sounding = PollFor(600);
+    if (sounding.latestTickMs < 30) break;
+  }
+  speaker::NoSound();
+  EXPECT_LT(sounding.latestTickMs, 30u) << "each tick runs on time while a note sounds";
+  EXPECT_NEAR(sounding.ticks, sounding.ms * 18.2 / 1000, 1);
   speaker::RemoveTickHandler();
 }
 

@@ -101,6 +101,22 @@ class Game:
             fields = f.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
 
+    def wakeups(self):
+        """For each of the process's threads, the times it went to sleep of its own accord
+        (and so woke again): its voluntary context switches, which the machine's load does
+        not change. A thread that ends takes its count with it."""
+        counts = {}
+        task_dir = f"/proc/{self.proc.pid}/task"
+        for task in os.listdir(task_dir):
+            try:
+                with open(os.path.join(task_dir, task, "status")) as f:
+                    for line in f:
+                        if line.startswith("voluntary_ctxt_switches:"):
+                            counts[task] = int(line.split()[1])
+            except FileNotFoundError:  # a thread that has just ended
+                pass
+        return counts
+
     def memory_kb(self):
         values = {}
         with open(f"/proc/{self.proc.pid}/status") as f:
@@ -144,16 +160,21 @@ def measure_startup(args, play_dir, work):
 
 
 def idle(game, seconds):
-    """CPU share of one core and frames presented while the game waits for a key."""
-    time.sleep(1.0)  # let the last command's frame and any tune settle
+    """CPU share of one core, wake-ups a second and frames presented while the game waits
+    for a key."""
+    # Let the last command's frame and any tune settle, and the silent sound device close
+    # (two seconds after the speaker's last change).
+    time.sleep(3.0)
     shots = os.environ.get("FW_PERF_SHOTS")  # a directory: a picture of each prompt
     if shots:
         idle.count = getattr(idle, "count", 0) + 1
         subprocess.run(["import", "-window", "root", os.path.join(shots, f"idle{idle.count}.png")])
-    before_cpu, before_frames = game.cpu_s(), len(game.log.presents())
+    before_cpu, before_wakeups = game.cpu_s(), game.wakeups()
+    before_frames = len(game.log.presents())
     time.sleep(seconds)
-    cpu = game.cpu_s() - before_cpu
-    return 100 * cpu / seconds, len(game.log.presents()) - before_frames
+    cpu, after_wakeups = game.cpu_s() - before_cpu, game.wakeups()
+    wakeups = sum(n - before_wakeups.get(task, 0) for task, n in after_wakeups.items())
+    return 100 * cpu / seconds, wakeups / seconds, len(game.log.presents()) - before_frames
 
 
 def latencies(game):
@@ -240,9 +261,10 @@ def main():
           "| under 300 ms |")
     for name in ("idle main loop", "idle message box", "idle help page",
                  "idle cast-mode retrieve"):
-        cpu, frames = report[name]
-        print(f"| {name}: CPU over {args.idle:.0f} s, frames presented | "
-              f"{cpu:.2f} % of one core, {frames} frames | under 1 %, 0 frames |")
+        cpu, wakeups, frames = report[name]
+        print(f"| {name}: CPU over {args.idle:.0f} s, wake-ups, frames presented | "
+              f"{cpu:.2f} % of one core, {wakeups:.1f} a second, {frames} frames "
+              "| under 0.2 %, under 5 a second, 0 frames |")
     lat, unchanged = report["latency"]
     print(f"| key to frame, {len(lat)} keys: median / p95 / max | "
           f"{statistics.median(lat):.1f} / {percentile(lat, 95):.1f} / {max(lat):.1f} ms "
