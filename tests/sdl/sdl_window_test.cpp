@@ -220,26 +220,44 @@ PollRun PollFor(std::uint64_t ms) {
   return gRun;
 }
 
-// Ticks step the tunes: while the speaker sounds they wake every wait on time, and once the
-// game has been idle and silent for two seconds they wait for the next wake and all run then.
-TEST_F(SdlBackend, TicksWakeTheWaitsOnlyWhileTheSpeakerCanBeHeard) {
-  speaker::InstallTickHandler(NoteTickLateness);
-  Poll();  // the drawing of the set-up is seen
+// Polls for `ms` as PollFor does, until a try shows every tick run on time. A busy machine
+// can hold a poll up, never end it early: one of three tries must show it.
+PollRun PollWithTicksOnTime(std::uint64_t ms) {
+  PollRun run;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    run = PollFor(ms);
+    if (run.latestTickMs < 30) break;
+  }
+  return run;
+}
+
+void SitIdle() {
+  Poll();  // whatever was drawn is seen
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+}
+
+// Ticks step the tunes: while the speaker sounds, and for a while after the game found input,
+// they wake every wait on time; once the game has been idle and silent for two seconds they
+// wait for the next wake and all run then.
+TEST_F(SdlBackend, TicksWakeTheWaitsOnlyWhileATuneCouldPlay) {
+  speaker::InstallTickHandler(NoteTickLateness);
+  SitIdle();
   const PollRun quiet = PollFor(1500);
   EXPECT_GE(quiet.longestPollMs, 900u) << "an idle, silent poll sleeps through the ticks";
   EXPECT_NEAR(quiet.ticks, quiet.ms * 18.2 / 1000, 1) << "every tick due has run";
 
   speaker::Sound(440);
-  // A busy machine can hold a poll up, never end it early: one of three tries must show it.
-  PollRun sounding;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    sounding = PollFor(600);
-    if (sounding.latestTickMs < 30) break;
-  }
+  const PollRun sounding = PollWithTicksOnTime(600);
   speaker::NoSound();
   EXPECT_LT(sounding.latestTickMs, 30u) << "each tick runs on time while a note sounds";
   EXPECT_NEAR(sounding.ticks, sounding.ms * 18.2 / 1000, 1);
+
+  SitIdle();
+  PushKey(SDLK_g, 0);  // a command that may start a tune
+  PushText("g");
+  ASSERT_EQ(ReadAllKeys(), std::vector<int>{'g'});
+  const PollRun afterKey = PollWithTicksOnTime(600);
+  EXPECT_LT(afterKey.latestTickMs, 30u) << "a tune started by a key plays at the ticks' pace";
   speaker::RemoveTickHandler();
 }
 
