@@ -81,8 +81,10 @@ test('the speaker sounds from the first key on, its notes on time', async () => 
   await openGame(page, browser.current.origin);
   assert.equal(await page.evaluate(() => Module.fwAudio ?? null), null, 'sound before a key');
   await type(page, start);
-  assert.equal(await page.evaluate(() => Module.fwAudio.context.state), 'running');
+  assert.notEqual(await page.evaluate(() => Module.fwAudio ?? null), null, 'no sound after a key');
   await new Promise((done) => setTimeout(done, 3000));
+  assert.equal(await page.evaluate(() => Module.fwAudio.context.state), 'suspended',
+               'the audio runs while the speaker is silent');
   await page.evaluate(() => { Module.fwSoundLog = []; });
   await type(page, 'G');
   await new Promise((done) => setTimeout(done, 1000));
