@@ -76,9 +76,22 @@ class Process:
         self.proc = proc
 
     def cpu_s(self):
+        """CPU time so far for each thread: the scheduler's own account in nanoseconds
+        (schedstat), where the kernel keeps one; else user plus system time of the whole
+        process, which the kernel counts in whole clock ticks (10 ms), coarse for an idle
+        process. A thread that ends takes its time with it."""
+        times, task_dir = {}, f"/proc/{self.proc.pid}/task"
+        for task in os.listdir(task_dir):
+            try:
+                with open(os.path.join(task_dir, task, "schedstat")) as f:
+                    times[task] = int(f.read().split()[0]) / 1e9
+            except FileNotFoundError:  # a thread that has just ended, or no schedstat
+                pass
+        if times:
+            return times
         with open(f"/proc/{self.proc.pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+        return {"process": (int(fields[11]) + int(fields[12])) / CLOCK_TICKS}
 
     def wakeups(self):
         """For each of the process's threads, the times it went to sleep of its own accord
@@ -172,22 +185,32 @@ def idle_window(process, seconds, frames=lambda: 0):
     """CPU share of one core, wake-ups a second and frames presented over one window."""
     before_cpu, before_wakeups, before_frames = process.cpu_s(), process.wakeups(), frames()
     time.sleep(seconds)
-    cpu, after_wakeups = process.cpu_s() - before_cpu, process.wakeups()
-    wakeups = sum(n - before_wakeups.get(task, 0) for task, n in after_wakeups.items())
+    cpu, wakeups = since(before_cpu, process.cpu_s()), since(before_wakeups, process.wakeups())
     return 100 * cpu / seconds, wakeups / seconds, frames() - before_frames
 
 
-def idle(game, args):
-    """idle_window at a key prompt, args.idle_runs times: a list of (CPU, wake-ups, frames)."""
-    # Let the last command's frame and any tune settle, and the silent sound device close
-    # (two seconds after the speaker's last change).
-    time.sleep(3.0)
-    shots = os.environ.get("FW_PERF_SHOTS")  # a directory: a picture of each prompt
-    if shots:
-        idle.count = getattr(idle, "count", 0) + 1
-        subprocess.run(["import", "-window", "root", os.path.join(shots, f"idle{idle.count}.png")])
-    return [idle_window(game, args.idle, lambda: len(game.log.presents()))
-            for _ in range(args.idle_runs)]
+def since(before, after):
+    """What the threads counted between two readings (a thread started since counts whole)."""
+    return sum(n - before.get(task, 0) for task, n in after.items())
+
+
+def idle(game, args, reopen=None):
+    """idle_window at a key prompt, args.idle_runs times: a list of (CPU, wake-ups, frames).
+    reopen, for a prompt that ends by itself, closes it and opens it again between windows."""
+    runs = []
+    for run in range(args.idle_runs):
+        if run and reopen:
+            reopen()
+        # Let the last command's frame and any tune settle, and the silent sound device close
+        # (two seconds after the speaker's last change).
+        time.sleep(3.0)
+        shots = os.environ.get("FW_PERF_SHOTS")  # a directory: a picture of each prompt
+        if shots and run == 0:
+            idle.count = getattr(idle, "count", 0) + 1
+            subprocess.run(["import", "-window", "root",
+                            os.path.join(shots, f"idle{idle.count}.png")])
+        runs.append(idle_window(game, args.idle, lambda: len(game.log.presents())))
+    return runs
 
 
 def dosbox_idle(args, work):
@@ -210,8 +233,8 @@ def dosbox_idle(args, work):
 def idle_row(name, runs, args, frames=True):
     """A table row: the medians of the windows, the CPU's range beside."""
     cpus = [r[0] for r in runs]
-    cpu = (f"{statistics.median(cpus):.2f} % of one core" if len(runs) == 1 else
-           f"{statistics.median(cpus):.2f} % of one core ({min(cpus):.2f} .. {max(cpus):.2f})")
+    cpu = (f"{statistics.median(cpus):.3f} % of one core" if len(runs) == 1 else
+           f"{statistics.median(cpus):.3f} % of one core ({min(cpus):.3f} .. {max(cpus):.3f})")
     shown = f"{cpu}, {statistics.median(r[1] for r in runs):.1f} wake-ups a second"
     if frames:
         shown += f", {sum(r[2] for r in runs)} frames"
@@ -256,8 +279,11 @@ def session(args, play_dir, work):
         time.sleep(1.5)
         report["idle main loop"] = idle(game, args)
         report["latency"] = latencies(game)
-        game.key("w", 0.5)  # no motor running: a message box
-        report["idle message box"] = idle(game, args)
+        # No motor running: a message box, which closes by itself after 40 s; each window
+        # has a box of its own.
+        game.key("w", 0.5)
+        report["idle message box"] = idle(
+            game, args, reopen=lambda: (game.key("Escape", 0.5), game.key("w", 0.5)))
         game.key("Escape", 0.5)
         game.key("h", 0.5)  # help menu; the first topic's first page
         game.key("Return", 0.5)
