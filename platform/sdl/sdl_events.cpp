@@ -31,9 +31,9 @@ struct Keyboard {
   bool dropText = false;  // the key just pressed was translated; its text is not wanted
   int emptyPolls = 0;
   std::uint64_t lastPumpUs = 0;  // when SDL last asked the window system for events
-  // When the game last found input, drew, or had the speaker sounding.
+  // When the game last found input, changed the screen, or had the speaker sounding.
   std::uint64_t activeUs = 0;
-  std::uint64_t seenRevision = 0;
+  std::uint64_t seenPresents = 0;
 };
 Keyboard gKeys;
 
@@ -108,20 +108,23 @@ void NoteActivity() {
   gKeys.activeUs = NowUs();
 }
 
-// What the game did since the last look: drawing, or a sounding speaker, keeps it active.
+// What the game did since the last look: a changed screen, or a sounding speaker, keeps it
+// active. Drawing that changes nothing does not: with the mouse in use, the main loop draws
+// the boat again on every pass.
 void NoteWhatTheGameDid() {
-  if (backend::PagesRevision() != gKeys.seenRevision || backend::CurrentFrequency() != 0) {
-    gKeys.seenRevision = backend::PagesRevision();
+  if (PresentCount() != gKeys.seenPresents || backend::CurrentFrequency() != 0) {
+    gKeys.seenPresents = PresentCount();
     NoteActivity();
   }
 }
 
 // The tick handler does nothing but step the tune, so a tick nobody can hear need not wake
-// the process. While the speaker is silent and the game has found no input, drawn nothing and
-// sounded nothing for a while, no tune is playing (a tune is started by a command and never
-// rests that long): due ticks then wait for the next event or deadline, and all run, late,
-// when the process wakes, so their count stays that of the clock. A pause needs no tick
-// either: it keeps its length by its own deadline. Any sound brings the ticks back on time.
+// the process. While the speaker is silent and the game has found no input, changed nothing
+// on the screen and sounded nothing for a while, no tune is playing (a tune is started by a
+// command and never rests that long): due ticks then wait for the next event or deadline,
+// and all run, late, when the process wakes, so their count stays that of the clock. A pause
+// needs no tick either: it keeps its length by its own deadline. Any sound, input or change
+// on the screen brings the ticks back on time.
 bool TicksMayWait() {
   return backend::CurrentFrequency() == 0 && NowUs() - gKeys.activeUs > kTicksIdleUs;
 }
@@ -179,12 +182,17 @@ void TakeInput() {
 void Service() {
   TakeInput();
   PresentIfChanged();
+  NoteWhatTheGameDid();
 }
 
-void WaitUntil(std::uint64_t deadlineUs) {
+namespace {
+
+// Blocks until an event arrives, deadlineUs passes or, unless the ticks may wait, the next
+// tick is due.
+void Block(std::uint64_t deadlineUs, bool ticksMayWait) {
   const std::uint64_t now = NowUs();
   const std::uint64_t until =
-      TicksMayWait() ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
+      ticksMayWait ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
   if (until <= now) return;
   const int timeoutMs = static_cast<int>(std::min<std::uint64_t>((until - now + 999) / 1000, 1000));
   if (!DisplayOpen()) {
@@ -197,9 +205,23 @@ void WaitUntil(std::uint64_t deadlineUs) {
   if (got) HandleEvent(event);
 }
 
+}  // namespace
+
+void WaitUntil(std::uint64_t deadlineUs) {
+  Block(deadlineUs, TicksMayWait());
+}
+
 void EmptyPoll() {
-  if (gKeys.emptyPolls++ == 0) return;
-  WaitUntil(NowUs() + (TicksMayWait() ? kIdlePollBlockUs : kPollBlockUs));
+  const int run = gKeys.emptyPolls++;
+  if (run == 0) return;
+  // The second poll of a run keeps the short sleep it always had: a wait that looks at the
+  // keys and then the mouse between its pauses (the message box) takes its pace from it.
+  // Only a loop that does nothing but poll sleeps long, through the ticks, once idle.
+  if (run >= 2 && TicksMayWait()) {
+    Block(NowUs() + kIdlePollBlockUs, true);
+  } else {
+    Block(NowUs() + kPollBlockUs, false);
+  }
   TakeInput();
 }
 

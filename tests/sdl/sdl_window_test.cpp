@@ -261,6 +261,28 @@ TEST_F(SdlBackend, TicksWakeTheWaitsOnlyWhileATuneCouldPlay) {
   speaker::RemoveTickHandler();
 }
 
+// The message box looks for a key and reads the mouse between its pauses of 200 ms, 200 of
+// them before it closes itself: idle and silent, its passes keep their pace.
+TEST_F(SdlBackend, AWaitThatPollsBetweenItsPausesKeepsItsPace) {
+  ASSERT_TRUE(mouse::Reset());
+  int buttons, x, y;
+  mouse::Read(&buttons, &x, &y);  // the reset's reading is seen
+  SitIdle();
+  // A busy machine can stretch a try, never shorten it: one of three must meet the bound.
+  std::uint64_t shortest = UINT64_MAX;
+  for (int attempt = 0; attempt < 3 && shortest > 1200; ++attempt) {
+    const std::uint64_t start = clk::MonotonicMs();
+    for (int pass = 0; pass < 5; ++pass) {
+      kbd::KeyPressed();
+      mouse::Read(&buttons, &x, &y);
+      clk::Delay(200);
+    }
+    shortest = std::min(shortest, clk::MonotonicMs() - start);
+  }
+  EXPECT_GE(shortest, 1000u);
+  EXPECT_LE(shortest, 1200u) << "five pauses of 200 ms, and the polls between them";
+}
+
 TEST_F(SdlBackend, NoWindowIsAGraphicsInitialisationFailure) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // the audio thread runs
   EXPECT_EXIT(
