@@ -106,7 +106,8 @@ void Service();
 // first; at most a second. Once the game is idle and silent, the ticks do not end the wait.
 void WaitUntil(std::uint64_t deadlineUs);
 // A poll found nothing new: after the first of a run of empty polls, block a little so that
-// a polling loop does not spin. Anything found, a delay or a key read ends the run.
+// a polling loop does not spin (from the third on, once the game is idle and silent, up to a
+// second). Anything found, a delay or a key read ends the run.
 void EmptyPoll();
 void PollFoundSomething();
 // The poll found input: it ends the run of empty polls, and the game is active again.

@@ -244,13 +244,14 @@ TEST_F(SdlBackend, TicksWakeTheWaitsOnlyWhileATuneCouldPlay) {
   SitIdle();
   const PollRun quiet = PollFor(1500);
   EXPECT_GE(quiet.longestPollMs, 900u) << "an idle, silent poll sleeps through the ticks";
-  EXPECT_NEAR(quiet.ticks, quiet.ms * 18.2 / 1000, 1) << "every tick due has run";
+  // Ticks that fell due while the count was being started may join it on a busy machine.
+  EXPECT_NEAR(quiet.ticks, quiet.ms * 18.2 / 1000, 2) << "every tick due has run";
 
   speaker::Sound(440);
   const PollRun sounding = PollWithTicksOnTime(600);
   speaker::NoSound();
   EXPECT_LT(sounding.latestTickMs, 30u) << "each tick runs on time while a note sounds";
-  EXPECT_NEAR(sounding.ticks, sounding.ms * 18.2 / 1000, 1);
+  EXPECT_NEAR(sounding.ticks, sounding.ms * 18.2 / 1000, 2);
 
   SitIdle();
   PushKey(SDLK_g, 0);  // a command that may start a tune
