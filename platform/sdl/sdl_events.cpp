@@ -3,6 +3,8 @@
 // Everything runs on the game's thread: each input poll, wait and delay runs the due timer
 // ticks, takes in what SDL has queued and shows a changed screen. Waiting blocks in SDL
 // until an event arrives or the next tick is due, so the process sleeps while the game waits.
+// Once the game has been idle for a while with the speaker silent, the ticks are not woken
+// for either (see TicksMayWait), and the process sleeps until an event or its deadline.
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -18,13 +20,20 @@ namespace sdlfw {
 namespace {
 
 constexpr std::uint64_t kPollBlockUs = 20000;  // how long an empty poll in a run may sleep
-constexpr int kDegreeSign = 248;               // the PC character set's degree sign
+// How long the game must have been idle, the speaker silent, before due ticks may wait, and
+// how long an empty poll may sleep then.
+constexpr std::uint64_t kTicksIdleUs = 2000000;
+constexpr std::uint64_t kIdlePollBlockUs = 1000000;
+constexpr int kDegreeSign = 248;  // the PC character set's degree sign
 
 struct Keyboard {
   std::deque<char> buffer;
   bool dropText = false;  // the key just pressed was translated; its text is not wanted
   int emptyPolls = 0;
   std::uint64_t lastPumpUs = 0;  // when SDL last asked the window system for events
+  // When the game last found input, changed the screen, or had the speaker sounding.
+  std::uint64_t activeUs = 0;
+  std::uint64_t seenPresents = 0;
 };
 Keyboard gKeys;
 
@@ -95,6 +104,31 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
   }
 }
 
+void NoteActivity() {
+  gKeys.activeUs = NowUs();
+}
+
+// What the game did since the last look: a changed screen, or a sounding speaker, keeps it
+// active. Drawing that changes nothing does not: with the mouse in use, the main loop draws
+// the boat again on every pass.
+void NoteWhatTheGameDid() {
+  if (PresentCount() != gKeys.seenPresents || backend::CurrentFrequency() != 0) {
+    gKeys.seenPresents = PresentCount();
+    NoteActivity();
+  }
+}
+
+// The tick handler does nothing but step the tune, so a tick nobody can hear need not wake
+// the process. While the speaker is silent and the game has found no input, changed nothing
+// on the screen and sounded nothing for a while, no tune is playing (a tune is started by a
+// command and never rests that long): due ticks then wait for the next event or deadline,
+// and all run, late, when the process wakes, so their count stays that of the clock. A pause
+// needs no tick either: it keeps its length by its own deadline. Any sound, input or change
+// on the screen brings the ticks back on time.
+bool TicksMayWait() {
+  return backend::CurrentFrequency() == 0 && NowUs() - gKeys.activeUs > kTicksIdleUs;
+}
+
 char PopCode() {
   const char code = gKeys.buffer.front();
   gKeys.buffer.pop_front();
@@ -136,6 +170,7 @@ void HandleEvent(const SDL_Event& event) {
 
 void TakeInput() {
   backend::RunDueTicks(NowUs() / 1000);
+  NoteWhatTheGameDid();
   PumpUnlessFresh();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -147,11 +182,17 @@ void TakeInput() {
 void Service() {
   TakeInput();
   PresentIfChanged();
+  NoteWhatTheGameDid();
 }
 
-void WaitUntil(std::uint64_t deadlineUs) {
+namespace {
+
+// Blocks until an event arrives, deadlineUs passes or, unless the ticks may wait, the next
+// tick is due.
+void Block(std::uint64_t deadlineUs, bool ticksMayWait) {
   const std::uint64_t now = NowUs();
-  const std::uint64_t until = std::min(deadlineUs, backend::NextTickMs() * 1000);
+  const std::uint64_t until =
+      ticksMayWait ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
   if (until <= now) return;
   const int timeoutMs = static_cast<int>(std::min<std::uint64_t>((until - now + 999) / 1000, 1000));
   if (!DisplayOpen()) {
@@ -164,14 +205,33 @@ void WaitUntil(std::uint64_t deadlineUs) {
   if (got) HandleEvent(event);
 }
 
+}  // namespace
+
+void WaitUntil(std::uint64_t deadlineUs) {
+  Block(deadlineUs, TicksMayWait());
+}
+
 void EmptyPoll() {
-  if (gKeys.emptyPolls++ == 0) return;
-  WaitUntil(NowUs() + kPollBlockUs);
+  const int run = gKeys.emptyPolls++;
+  if (run == 0) return;
+  // The second poll of a run keeps the short sleep it always had: a wait that looks at the
+  // keys and then the mouse between its pauses (the message box) takes its pace from it.
+  // Only a loop that does nothing but poll sleeps long, through the ticks, once idle.
+  if (run >= 2 && TicksMayWait()) {
+    Block(NowUs() + kIdlePollBlockUs, true);
+  } else {
+    Block(NowUs() + kPollBlockUs, false);
+  }
   TakeInput();
 }
 
 void PollFoundSomething() {
   gKeys.emptyPolls = 0;
+}
+
+void FoundInput() {
+  PollFoundSomething();
+  NoteActivity();
 }
 
 }  // namespace sdlfw
@@ -183,7 +243,7 @@ bool KeyWaiting() {
   Service();
   if (gKeys.buffer.empty()) EmptyPoll();
   if (gKeys.buffer.empty()) return false;
-  PollFoundSomething();
+  FoundInput();
   return true;
 }
 
@@ -193,7 +253,7 @@ char NextKey() {
     WaitUntil(UINT64_MAX);
     TakeInput();
   }
-  PollFoundSomething();
+  FoundInput();
   return PopCode();
 }
 
@@ -203,7 +263,7 @@ bool KeyOrClose() {
     WaitUntil(UINT64_MAX);
     TakeInput();
   }
-  PollFoundSomething();
+  FoundInput();
   return !gKeys.buffer.empty();
 }
 

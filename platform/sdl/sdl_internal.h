@@ -102,12 +102,16 @@ void TakeInput();
 // only the start of a poll, wait or delay needs to compare pages; a window that must be
 // drawn again (uncovered, resized) is drawn at once.
 void Service();
-// Blocks until an event arrives, deadlineUs passes or the next tick is due, whichever is first.
+// Blocks until an event arrives, deadlineUs passes or the next tick is due, whichever is
+// first; at most a second. Once the game is idle and silent, the ticks do not end the wait.
 void WaitUntil(std::uint64_t deadlineUs);
 // A poll found nothing new: after the first of a run of empty polls, block a little so that
-// a polling loop does not spin. Anything found, a delay or a key read ends the run.
+// a polling loop does not spin (from the third on, once the game is idle and silent, up to a
+// second). Anything found, a delay or a key read ends the run.
 void EmptyPoll();
 void PollFoundSomething();
+// The poll found input: it ends the run of empty polls, and the game is active again.
+void FoundInput();
 
 // The desktop (sdl_desktop.cpp). The window's close button, or the window manager's close,
 // is noted as a close request (program.h), never as a key.

@@ -80,7 +80,7 @@ bool ResetDriver() {
 void ReadDriver(int* buttons, int* x, int* y) {
   Service();
   if (gMouse.driver.Changed(NowUs())) {
-    PollFoundSomething();
+    FoundInput();
   } else {
     EmptyPoll();
   }

@@ -102,9 +102,15 @@ void OpenAudio() {
 void UnlockAudio() {
   if (!gAudio.listening || gAudio.started) return;
   gAudio.started = fw_audio_start() != 0;
-  // A note already sounding (the outboard's hum) is heard from now on.
-  if (gAudio.started && backend::CurrentFrequency() != 0)
+  if (!gAudio.started) return;
+  // A note already sounding (the outboard's hum) is heard from now on; a silent speaker lets
+  // the audio be suspended as after any note, or it would run, rendering silence, until one.
+  if (backend::CurrentFrequency() != 0) {
     OnSpeaker(NowUs() / 1000, backend::CurrentFrequency());
+  } else {
+    gAudio.lastChangeMs = NowUs() / 1000;
+    gAudio.suspendDue = true;
+  }
 }
 
 void SuspendAudioWhenIdle() {

@@ -73,14 +73,15 @@ bool DisplayOpen() {
   return gDisplay.open;
 }
 
-void PresentIfChanged() {
+bool PresentIfChanged() {
   Display& d = gDisplay;
-  if (!d.open || !gfx::GraphActive()) return;
+  if (!d.open || !gfx::GraphActive()) return false;
   const std::uint8_t* pixels = d.shownPage.Changed(!d.shownAny);
-  if (!pixels) return;
+  if (!pixels) return false;
   d.shownAny = true;
   Convert(pixels);
   fw_present(d.rgba.data(), gfx::kWidth, gfx::kHeight);
+  return true;
 }
 
 void MapToScreen(double clientX, double clientY, int* x, int* y) {

@@ -31,9 +31,9 @@ struct Keyboard {
   // Since when the game has found no input waiting whenever it looked (0: it found some,
   // or has not looked since); the tests read it to know the game has caught up.
   std::uint64_t quietSinceUs = 0;
-  // When the game last did something: read input, delayed, drew, or changed the speaker.
+  // When the game last did something: read input, delayed, changed the screen, or changed
+  // the speaker.
   std::uint64_t activeUs = 0;
-  std::uint64_t seenRevision = 0;
 };
 Keyboard gKeys;
 
@@ -132,11 +132,9 @@ void TakeInput() {
 
 void Service() {
   TakeInput();
-  if (backend::PagesRevision() != gKeys.seenRevision) {
-    gKeys.seenRevision = backend::PagesRevision();
-    NoteActivity();
-  }
-  PresentIfChanged();
+  // Drawing that changes nothing is no activity: with the mouse in use, the main loop draws
+  // the boat again on every pass.
+  if (PresentIfChanged()) NoteActivity();
 }
 
 void NoteActivity() {

@@ -22,8 +22,8 @@ void SetTestClock(std::optional<std::uint32_t> seed, std::optional<clk::Date> da
 int OpenDisplay();
 void CloseDisplay();
 bool DisplayOpen();
-// Shows the visual page when it differs from what the canvas last showed.
-void PresentIfChanged();
+// Shows the visual page when it differs from what the canvas last showed; true when it did.
+bool PresentIfChanged();
 // From page coordinates (CSS pixels of the window) to the 640 x 350 screen.
 void MapToScreen(double clientX, double clientY, int* x, int* y);
 void ToggleFullScreen();  // must be called while the page handles a key or a click

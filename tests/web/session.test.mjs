@@ -81,8 +81,10 @@ test('the speaker sounds from the first key on, its notes on time', async () => 
   await openGame(page, browser.current.origin);
   assert.equal(await page.evaluate(() => Module.fwAudio ?? null), null, 'sound before a key');
   await type(page, start);
-  assert.equal(await page.evaluate(() => Module.fwAudio.context.state), 'running');
+  assert.notEqual(await page.evaluate(() => Module.fwAudio ?? null), null, 'no sound after a key');
   await new Promise((done) => setTimeout(done, 3000));
+  assert.equal(await page.evaluate(() => Module.fwAudio.context.state), 'suspended',
+               'the audio runs while the speaker is silent');
   await page.evaluate(() => { Module.fwSoundLog = []; });
   await type(page, 'G');
   await new Promise((done) => setTimeout(done, 1000));
@@ -92,6 +94,30 @@ test('the speaker sounds from the first key on, its notes on time', async () => 
     const length = heard[i][0] - heard[i - 1][0];
     const wanted = expected[i][0] - expected[i - 1][0];
     assert.ok(Math.abs(length - wanted) <= 25, `note ${i} lasted ${length} ms, not ${wanted}`);
+  }
+  assert.deepEqual(browser.current.problems, []);
+});
+
+// Each timer that fires wakes the page. Idle and silent on the lake, the game sets one a
+// second at most (its empty poll's sleep), with the mouse in use too, though the main loop
+// then draws the boat again on every pass.
+test('an idle page on the lake wakes about once a second, with or without the mouse', async () => {
+  for (const mouse of ['N', 'Y']) {
+    const page = await browser.current.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.timersFired = 0;
+      const setTimer = window.setTimeout;
+      window.setTimeout = (callback, ...rest) =>
+          setTimer(() => { ++window.timersFired; callback(); }, ...rest);
+    });
+    await openGame(page, browser.current.origin);
+    await type(page, `1{ENTER}0{ENTER}ANN{ENTER}${mouse}{ENTER}`);
+    await new Promise((done) => setTimeout(done, 2500));  // the ticks may wait from now on
+    const before = await page.evaluate(() => window.timersFired);
+    await new Promise((done) => setTimeout(done, 4000));
+    const fired = (await page.evaluate(() => window.timersFired)) - before;
+    assert.ok(fired <= 6, `mouse ${mouse}: ${fired} timers in 4 s`);
+    await page.close();
   }
   assert.deepEqual(browser.current.problems, []);
 });

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Measures the SDL build of finwater under Xvfb: start-up, idle cost, key latency, memory;
-with --record, the same while the session is recorded.
+with --record, the same while the session is recorded. When DOSBox is installed, its idle
+cost at its own prompt is measured in the same run, for comparison.
 
 Run through tools/perf/measure.sh, which starts the X server. The game writes a timing log
 (FINWATER_LATENCY_LOG) with a line per key event as SDL queues it and per presented frame;
@@ -25,6 +26,7 @@ LATENCY_KEYS = ["s", "Escape", "r", "Escape", "b", "Escape", "l", "Escape", "k",
 LATENCY_ROUNDS = 5
 KEY_GAP_S = 0.35
 IDLE_S = 30.0
+IDLE_RUNS = 3  # windows a prompt; the median is reported
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -67,7 +69,56 @@ class Log:
         return False
 
 
-class Game:
+class Process:
+    """What a running process has cost so far."""
+
+    def __init__(self, proc):
+        self.proc = proc
+
+    def cpu_s(self):
+        """CPU time so far for each thread: the scheduler's own account in nanoseconds
+        (schedstat), where the kernel keeps one; else user plus system time of the whole
+        process, which the kernel counts in whole clock ticks (10 ms), coarse for an idle
+        process. A thread that ends takes its time with it."""
+        times, task_dir = {}, f"/proc/{self.proc.pid}/task"
+        for task in os.listdir(task_dir):
+            try:
+                with open(os.path.join(task_dir, task, "schedstat")) as f:
+                    times[task] = int(f.read().split()[0]) / 1e9
+            except FileNotFoundError:  # a thread that has just ended, or no schedstat
+                pass
+        if times:
+            return times
+        with open(f"/proc/{self.proc.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return {"process": (int(fields[11]) + int(fields[12])) / CLOCK_TICKS}
+
+    def wakeups(self):
+        """For each of the process's threads, the times it went to sleep of its own accord
+        (and so woke again): its voluntary context switches, which the machine's load does
+        not change. A thread that ends takes its count with it."""
+        counts = {}
+        task_dir = f"/proc/{self.proc.pid}/task"
+        for task in os.listdir(task_dir):
+            try:
+                with open(os.path.join(task_dir, task, "status")) as f:
+                    for line in f:
+                        if line.startswith("voluntary_ctxt_switches:"):
+                            counts[task] = int(line.split()[1])
+            except FileNotFoundError:  # a thread that has just ended
+                pass
+        return counts
+
+    def stop(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+
+
+class Game(Process):
     def __init__(self, args, play_dir, log_path, recording=None):
         self.log = Log(log_path)
         # Every run opens the window as a first run does: the remembered place goes in a
@@ -77,8 +128,8 @@ class Game:
         if recording:
             env["FINWATER_RECORD"] = recording  # the session recorded as it is played
         self.started_wall_us = time.time_ns() // 1000
-        self.proc = subprocess.Popen([args.game], cwd=play_dir, env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        super().__init__(subprocess.Popen([args.game], cwd=play_dir, env=env,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.window = None
 
     def focus(self):
@@ -96,11 +147,6 @@ class Game:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name])
         time.sleep(gap_s)
 
-    def cpu_s(self):
-        with open(f"/proc/{self.proc.pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
-
     def memory_kb(self):
         values = {}
         with open(f"/proc/{self.proc.pid}/status") as f:
@@ -109,14 +155,6 @@ class Game:
                 if key in ("VmRSS", "VmHWM"):
                     values[key] = int(value.split()[0])
         return values
-
-    def stop(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(5)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
 
 
 def percentile(values, p):
@@ -143,17 +181,67 @@ def measure_startup(args, play_dir, work):
     return times
 
 
-def idle(game, seconds):
-    """CPU share of one core and frames presented while the game waits for a key."""
-    time.sleep(1.0)  # let the last command's frame and any tune settle
-    shots = os.environ.get("FW_PERF_SHOTS")  # a directory: a picture of each prompt
-    if shots:
-        idle.count = getattr(idle, "count", 0) + 1
-        subprocess.run(["import", "-window", "root", os.path.join(shots, f"idle{idle.count}.png")])
-    before_cpu, before_frames = game.cpu_s(), len(game.log.presents())
+def idle_window(process, seconds, frames=lambda: 0):
+    """CPU share of one core, wake-ups a second and frames presented over one window."""
+    before_cpu, before_wakeups, before_frames = process.cpu_s(), process.wakeups(), frames()
     time.sleep(seconds)
-    cpu = game.cpu_s() - before_cpu
-    return 100 * cpu / seconds, len(game.log.presents()) - before_frames
+    cpu, wakeups = since(before_cpu, process.cpu_s()), since(before_wakeups, process.wakeups())
+    return 100 * cpu / seconds, wakeups / seconds, frames() - before_frames
+
+
+def since(before, after):
+    """What the threads counted between two readings (a thread started since counts whole)."""
+    return sum(n - before.get(task, 0) for task, n in after.items())
+
+
+def idle(game, args, reopen=None):
+    """idle_window at a key prompt, args.idle_runs times: a list of (CPU, wake-ups, frames).
+    reopen, for a prompt that ends by itself, closes it and opens it again between windows."""
+    runs = []
+    for run in range(args.idle_runs):
+        if run and reopen:
+            reopen()
+        # Let the last command's frame and any tune settle, and the silent sound device close
+        # (two seconds after the speaker's last change).
+        time.sleep(3.0)
+        shots = os.environ.get("FW_PERF_SHOTS")  # a directory: a picture of each prompt
+        if shots and run == 0:
+            idle.count = getattr(idle, "count", 0) + 1
+            subprocess.run(["import", "-window", "root",
+                            os.path.join(shots, f"idle{idle.count}.png")])
+        runs.append(idle_window(game, args.idle, lambda: len(game.log.presents())))
+    return runs
+
+
+def dosbox_idle(args, work):
+    """DOSBox waiting at its own prompt (Z:\\>), as idle() measures the game; None when it is
+    not installed. It runs with SDL's dummy audio too, and its default configuration."""
+    if not shutil.which("dosbox"):
+        return None
+    home = os.path.join(work, "dosbox-home")  # where it writes its configuration
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, SDL_AUDIODRIVER="dummy")
+    dosbox = Process(subprocess.Popen(["dosbox"], cwd=home, env=env, stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    try:
+        time.sleep(5.0)
+        return [idle_window(dosbox, args.idle) for _ in range(args.idle_runs)]
+    finally:
+        dosbox.stop()
+
+
+def idle_row(name, runs, args, frames=True):
+    """A table row: the medians of the windows, the CPU's range beside."""
+    cpus = [r[0] for r in runs]
+    cpu = (f"{statistics.median(cpus):.3f} % of one core" if len(runs) == 1 else
+           f"{statistics.median(cpus):.3f} % of one core ({min(cpus):.3f} .. {max(cpus):.3f})")
+    shown = f"{cpu}, {statistics.median(r[1] for r in runs):.1f} wake-ups a second"
+    if frames:
+        shown += f", {sum(r[2] for r in runs)} frames"
+    what = "wake-ups, frames presented" if frames else "wake-ups"
+    mark = "under 0.2 %, under 5 a second, 0 frames" if frames else ""
+    return (f"| {name}: CPU, median of {len(runs)} x {args.idle:.0f} s (min .. max), {what} | "
+            f"{shown} | {mark} |")
 
 
 def latencies(game):
@@ -189,21 +277,24 @@ def session(args, play_dir, work):
         for k in SETUP_KEYS:
             game.key(k)
         time.sleep(1.5)
-        report["idle main loop"] = idle(game, args.idle)
+        report["idle main loop"] = idle(game, args)
         report["latency"] = latencies(game)
-        game.key("w", 0.5)  # no motor running: a message box
-        report["idle message box"] = idle(game, args.idle)
+        # No motor running: a message box, which closes by itself after 40 s; each window
+        # has a box of its own.
+        game.key("w", 0.5)
+        report["idle message box"] = idle(
+            game, args, reopen=lambda: (game.key("Escape", 0.5), game.key("w", 0.5)))
         game.key("Escape", 0.5)
         game.key("h", 0.5)  # help menu; the first topic's first page
         game.key("Return", 0.5)
-        report["idle help page"] = idle(game, args.idle)
+        report["idle help page"] = idle(game, args)
         for k in ["Escape", "Escape", "Escape"]:
             game.key(k, 0.4)
         # a rod, the first bait, cast mode, a cast: the retrieve waits for Space
         for k in ["r", "Down", "Return", "b", "Return", "Return", "Return", "F5", "Next",
                   "Next", "Next", "Next", "Left", "space"]:
             game.key(k, 0.4)
-        report["idle cast-mode retrieve"] = idle(game, args.idle)
+        report["idle cast-mode retrieve"] = idle(game, args)
         report["memory"] = game.memory_kb()
     finally:
         game.stop()
@@ -217,7 +308,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--play", required=True)
-    parser.add_argument("--idle", type=float, default=IDLE_S)
+    parser.add_argument("--idle", type=float, default=IDLE_S, help="seconds of an idle window")
+    parser.add_argument("--idle-runs", type=int, default=IDLE_RUNS,
+                        help="idle windows at each prompt (the median is reported)")
     parser.add_argument("--startup-runs", type=int, default=7)
     parser.add_argument("--record", action="store_true",
                         help="play the session with FINWATER_RECORD, as a player sending a recording")
@@ -228,10 +321,12 @@ def main():
     try:
         startup = measure_startup(args, play_dir, work)
         report = session(args, play_dir, work)
+        dosbox = dosbox_idle(args, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
-    print(f"Machine: {machine()}; {time.strftime('%Y-%m-%d')}"
+    print(f"Machine: {machine()}; {time.strftime('%Y-%m-%d %H:%M')}; load average "
+          f"{' '.join(f'{l:.1f}' for l in os.getloadavg())} at the end"
           f"{'; the session recorded (FINWATER_RECORD)' if args.record else ''}\n")
     print("| figure | value | mark |")
     print("| --- | --- | --- |")
@@ -240,9 +335,9 @@ def main():
           "| under 300 ms |")
     for name in ("idle main loop", "idle message box", "idle help page",
                  "idle cast-mode retrieve"):
-        cpu, frames = report[name]
-        print(f"| {name}: CPU over {args.idle:.0f} s, frames presented | "
-              f"{cpu:.2f} % of one core, {frames} frames | under 1 %, 0 frames |")
+        print(idle_row(name, report[name], args))
+    if dosbox:
+        print(idle_row("DOSBox at its prompt", dosbox, args, frames=False))
     lat, unchanged = report["latency"]
     print(f"| key to frame, {len(lat)} keys: median / p95 / max | "
           f"{statistics.median(lat):.1f} / {percentile(lat, 95):.1f} / {max(lat):.1f} ms "

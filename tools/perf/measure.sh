@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Measures the SDL build under a private Xvfb with SDL's dummy audio driver: start-up,
-# idle cost at four key prompts, key-to-frame latency and memory. Prints a Markdown table.
+# idle cost (CPU and wake-ups a second) at four key prompts, key-to-frame latency and
+# memory; and DOSBox idling at its own prompt, when it is installed. Prints a Markdown table.
 #
-#   tools/perf/measure.sh [BUILD_DIR] [--record]   (default: build; about three minutes)
+#   tools/perf/measure.sh [BUILD_DIR] [--record] [--idle SECONDS] [--idle-runs N]
+#       (default: build, three windows of 30 s at each prompt; about nine minutes)
 #
 # --record plays the session recorded (FINWATER_RECORD), for the cost of recording.
 #
-# Needs xvfb, xdotool and python3 (./dev installs them).
+# Needs xvfb, xdotool and python3 (./dev installs them; ./dev bench also DOSBox).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-${FW_BUILD_DIR:-build}}")

@@ -1,6 +1,7 @@
 // The browser build's figures for docs/performance.md: page load to the title's first frame,
 // the bundle's compressed size, the CPU the browser spends while the game waits at the lake
-// prompt, and the time from a key to the canvas' update.
+// list and on the lake (the main loop), beside a blank page's, and the time from a key to the
+// canvas' update.
 //
 //   node tools/web/measure.mjs [BUNDLE_DIR]     (default build-web; needs tests/web's npm ci)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -11,7 +12,7 @@ import { openGame, settle, startBrowser, type } from '../../tests/web/browser.mj
 
 const bundle = process.argv[2] ?? 'build-web';
 const kBundleFiles = /\.(html|js|wasm|data|png)$/;
-const kLoads = 7, kIdleSeconds = 30, kKeyRounds = 4;
+const kLoads = 7, kIdleSeconds = 30, kIdleRuns = 3, kKeyRounds = 4;
 // A new browser, and a page just loaded (its code compiled again in the background), are
 // busy for a while: the idle windows start after these.
 const kBrowserSettleSeconds = 10, kPageSettleSeconds = 30;
@@ -37,6 +38,9 @@ function bundleSize() {
   return {raw, compressed};
 }
 
+const fixed = (value) => value.toFixed(2);
+const range = (values) => `${fixed(median(values))} (${fixed(Math.min(...values))} .. ${fixed(Math.max(...values))})`;
+
 // Every process of the browser, its CPU time so far in seconds.
 async function browserCpuSeconds(browser) {
   const cdp = await browser.target().createCDPSession();
@@ -50,21 +54,34 @@ try {
   const size = bundleSize();
   console.log(`bundle: ${(size.raw / 1024).toFixed(0)} KiB, ${(size.compressed / 1024).toFixed(0)} KiB with gzip -9`);
 
-  // Idle: the whole browser's CPU over the window, first with a blank page alone in it, then
-  // with the game alone, waiting at the lake prompt.
+  // Idle: the whole browser's CPU over each window, first with a blank page alone in it, then
+  // with the game alone, waiting at the lake list and then on the lake. The page counts the
+  // timers that fire on its thread: each one wakes it.
+  const idleWindows = async (measureOne) => {
+    const runs = [];
+    for (let run = 0; run < kIdleRuns; ++run) runs.push(await measureOne());
+    return runs;
+  };
+  const browserPercent = async () => {
+    const start = await browserCpuSeconds(session.browser);
+    await sleep(kIdleSeconds);
+    return 100 * ((await browserCpuSeconds(session.browser)) - start) / kIdleSeconds;
+  };
   const blank = await session.newPage();
   await blank.goto('about:blank');
   await sleep(kBrowserSettleSeconds);
-  const blankStart = await browserCpuSeconds(session.browser);
-  await sleep(kIdleSeconds);
-  const blankCpu = (await browserCpuSeconds(session.browser)) - blankStart;
-  console.log(`idle with a blank page, ${kIdleSeconds} s: ` +
-              `${(100 * blankCpu / kIdleSeconds).toFixed(2)} % of one core`);
+  const blankRuns = await idleWindows(browserPercent);
+  console.log(`idle with a blank page, median of ${kIdleRuns} x ${kIdleSeconds} s (min .. max): ` +
+              `${range(blankRuns)} % of one core`);
   await blank.close();
   const page = await session.newPage();
   await page.evaluateOnNewDocument(() => {
     window.keyTimes = [];
     window.addEventListener('keydown', (event) => window.keyTimes.push(event.timeStamp), true);
+    window.timersFired = 0;
+    const setTimer = window.setTimeout;
+    window.setTimeout = (callback, ...rest) =>
+        setTimer(() => { ++window.timersFired; callback(); }, ...rest);
   });
   await openGame(page, session.origin, {seed: 3, date: '2024-06-01'});
   await sleep(kPageSettleSeconds);
@@ -72,21 +89,34 @@ try {
   await metrics.send('Performance.enable');
   const taskSeconds = async () => (await metrics.send('Performance.getMetrics'))
                                       .metrics.find((metric) => metric.name === 'TaskDuration').value;
-  const idleStart = await browserCpuSeconds(session.browser);
-  const taskStart = await taskSeconds();
-  const presentsBefore = await page.evaluate(() => window.finwater.stats.presents);
-  await sleep(kIdleSeconds);
-  const idleCpu = (await browserCpuSeconds(session.browser)) - idleStart;
-  const pageTasks = (await taskSeconds()) - taskStart;
-  const idleFrames = (await page.evaluate(() => window.finwater.stats.presents)) - presentsBefore;
-  console.log(`idle at the lake prompt, ${kIdleSeconds} s: ` +
-              `${(100 * idleCpu / kIdleSeconds).toFixed(2)} % of one core for the whole browser, ` +
-              `${(100 * pageTasks / kIdleSeconds).toFixed(2)} % on the page's own thread, ` +
-              `${idleFrames} frames`);
+  const gameWindow = async () => {
+    const taskStart = await taskSeconds();
+    const [presentsBefore, timersBefore] =
+        await page.evaluate(() => [window.finwater.stats.presents, window.timersFired]);
+    const browser = await browserPercent();
+    const pageTasks = 100 * ((await taskSeconds()) - taskStart) / kIdleSeconds;
+    const [presents, timers] =
+        await page.evaluate(() => [window.finwater.stats.presents, window.timersFired]);
+    return {browser, pageTasks, frames: presents - presentsBefore,
+            wakeups: (timers - timersBefore) / kIdleSeconds};
+  };
+  const reportGame = (where, runs) => {
+    console.log(`idle ${where}, median of ${kIdleRuns} x ${kIdleSeconds} s (min .. max): ` +
+                `${range(runs.map((run) => run.browser))} % of one core for the whole browser, ` +
+                `${range(runs.map((run) => run.pageTasks))} % on the page's own thread, ` +
+                `${fixed(median(runs.map((run) => run.wakeups)))} timers a second, ` +
+                `${runs.reduce((sum, run) => sum + run.frames, 0)} frames`);
+  };
+  reportGame('at the lake list', await idleWindows(gameWindow));
+
+  // On the lake: the main loop, polling for a key, no motor running (its hum is a tune).
+  await type(page, '3{ENTER}0{ENTER}ANN{ENTER}N{ENTER}');
+  await sleep(5);
+  reportGame('on the lake', await idleWindows(gameWindow));
+  await type(page, 'JO');  // the life jacket, and the outboard for the moves below
 
   // Key to canvas: from the key event to the page's next present, and to the next frame the
   // browser draws after it.
-  await type(page, '3{ENTER}0{ENTER}ANN{ENTER}N{ENTER}JO');
   await page.evaluate(() => {
     window.keyTimes = [];
     window.frameTimes = [];

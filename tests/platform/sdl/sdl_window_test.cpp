@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/core/backend.h"
 #include "platform/mouse.h"
 #include "platform/speaker.h"
 #include "sdl_fixture.h"
@@ -188,6 +190,98 @@ TEST_F(SdlBackend, DelaysKeepTheirLengthAndRunTheTicks) {
       400, 470);
   EXPECT_LE(run.ms, 470u) << "a run of delays lasts its sum";
   speaker::RemoveTickHandler();
+}
+
+// The game polling for input, as its loops do, for `ms`: the longest poll, and the latest a
+// tick ran after it was due.
+struct PollRun {
+  std::uint64_t longestPollMs = 0;
+  std::uint64_t latestTickMs = 0;
+  std::uint64_t ms = 0;
+  int ticks = 0;
+};
+PollRun gRun;
+void NoteTickLateness() {
+  ++gRun.ticks;
+  // The tick just run was due a period (54.9 ms, rounded up here) before the next.
+  const std::uint64_t since = clk::MonotonicMs() + 55 - backend::NextTickMs();
+  gRun.latestTickMs = std::max(gRun.latestTickMs, since);
+}
+PollRun PollFor(std::uint64_t ms) {
+  sdlfw::TakeInput();  // ticks already due run before the count starts
+  gRun = PollRun{};
+  const std::uint64_t start = clk::MonotonicMs();
+  while (clk::MonotonicMs() - start < ms) {
+    const std::uint64_t before = clk::MonotonicMs();
+    Poll();
+    gRun.longestPollMs = std::max(gRun.longestPollMs, clk::MonotonicMs() - before);
+  }
+  gRun.ms = clk::MonotonicMs() - start;
+  return gRun;
+}
+
+// Polls for `ms` as PollFor does, until a try shows every tick run on time. A busy machine
+// can hold a poll up, never end it early: one of three tries must show it.
+PollRun PollWithTicksOnTime(std::uint64_t ms) {
+  PollRun run;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    run = PollFor(ms);
+    if (run.latestTickMs < 30) break;
+  }
+  return run;
+}
+
+void SitIdle() {
+  Poll();  // whatever was drawn is seen
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+}
+
+// Ticks step the tunes: while the speaker sounds, and for a while after the game found input,
+// they wake every wait on time; once the game has been idle and silent for two seconds they
+// wait for the next wake and all run then.
+TEST_F(SdlBackend, TicksWakeTheWaitsOnlyWhileATuneCouldPlay) {
+  speaker::InstallTickHandler(NoteTickLateness);
+  SitIdle();
+  const PollRun quiet = PollFor(1500);
+  EXPECT_GE(quiet.longestPollMs, 900u) << "an idle, silent poll sleeps through the ticks";
+  // Ticks that fell due while the count was being started may join it on a busy machine.
+  EXPECT_NEAR(quiet.ticks, quiet.ms * 18.2 / 1000, 2) << "every tick due has run";
+
+  speaker::Sound(440);
+  const PollRun sounding = PollWithTicksOnTime(600);
+  speaker::NoSound();
+  EXPECT_LT(sounding.latestTickMs, 30u) << "each tick runs on time while a note sounds";
+  EXPECT_NEAR(sounding.ticks, sounding.ms * 18.2 / 1000, 2);
+
+  SitIdle();
+  PushKey(SDLK_g, 0);  // a command that may start a tune
+  PushText("g");
+  ASSERT_EQ(ReadAllKeys(), std::vector<int>{'g'});
+  const PollRun afterKey = PollWithTicksOnTime(600);
+  EXPECT_LT(afterKey.latestTickMs, 30u) << "a tune started by a key plays at the ticks' pace";
+  speaker::RemoveTickHandler();
+}
+
+// The message box looks for a key and reads the mouse between its pauses of 200 ms, 200 of
+// them before it closes itself: idle and silent, its passes keep their pace.
+TEST_F(SdlBackend, AWaitThatPollsBetweenItsPausesKeepsItsPace) {
+  ASSERT_TRUE(mouse::Reset());
+  int buttons, x, y;
+  mouse::Read(&buttons, &x, &y);  // the reset's reading is seen
+  SitIdle();
+  // A busy machine can stretch a try, never shorten it: one of three must meet the bound.
+  std::uint64_t shortest = UINT64_MAX;
+  for (int attempt = 0; attempt < 3 && shortest > 1200; ++attempt) {
+    const std::uint64_t start = clk::MonotonicMs();
+    for (int pass = 0; pass < 5; ++pass) {
+      kbd::KeyPressed();
+      mouse::Read(&buttons, &x, &y);
+      clk::Delay(200);
+    }
+    shortest = std::min(shortest, clk::MonotonicMs() - start);
+  }
+  EXPECT_GE(shortest, 1000u);
+  EXPECT_LE(shortest, 1200u) << "five pauses of 200 ms, and the polls between them";
 }
 
 TEST_F(SdlBackend, NoWindowIsAGraphicsInitialisationFailure) {
