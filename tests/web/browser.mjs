@@ -39,11 +39,12 @@ export async function startBrowser(bundle, {preferences} = {}) {
   };
   return {
     origin,
+    server,
     browser,
     problems,
     // A page in a context of its own: no other page's kept files.
-    async newPage() {
-      return watch(await (await browser.createBrowserContext()).newPage());
+    async newPage(contextOptions = {}) {
+      return watch(await (await browser.createBrowserContext(contextOptions)).newPage());
     },
     // Another tab beside `page`, sharing its kept files; without one, a tab of the browser's
     // own profile.
