@@ -51,10 +51,17 @@ const touch = (() => {
   }
 
   // One key press, as the keyboard gives it to the page.
+  // The key is the game's wherever the focus is: a control of the page keeps it after a
+  // tap (More keys, say), and its Enter or Space would otherwise press that control.
   function sendKey(key, {alt = false, ctrl = false} = {}) {
-    window.dispatchEvent(new KeyboardEvent('keydown', {
-      key, code: codeOf(key), altKey: alt, ctrlKey: ctrl, bubbles: true, cancelable: true,
-    }));
+    Module.fwTouchKey = true;
+    try {
+      window.dispatchEvent(new KeyboardEvent('keydown', {
+        key, code: codeOf(key), altKey: alt, ctrlKey: ctrl, bubbles: true, cancelable: true,
+      }));
+    } finally {
+      Module.fwTouchKey = false;
+    }
   }
 
   let repeatTimer = null;
