@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 
-import { firstDifference, openGame, picture, settle, type, useBrowser } from './browser.mjs';
+import { firstDifference, leaveWithoutAsking, openGame, picture, settle, storedFiles, type,
+         useBrowser } from './browser.mjs';
 import { testOptions } from './options.mjs';
 
 const options = testOptions();
@@ -16,17 +17,6 @@ const browser = useBrowser(options.bundle);
 const scratch = mkdtempSync(join(tmpdir(), 'finwater-files-'));
 after(() => rmSync(scratch, {recursive: true, force: true}));
 const kMapWindow = {x1: 112, y1: 16, x2: 639, y2: 335};
-
-// Every kept file, by name, in base 64.
-const keptFiles = (page) => page.evaluate(() => {
-  const names = Module.FS.readdir('/finwater-player').filter((name) => !name.startsWith('.'));
-  return Object.fromEntries(names.map((name) => {
-    const data = Module.FS.readFile('/finwater-player/' + name);
-    let text = '';
-    for (const byte of data) text += String.fromCharCode(byte);
-    return [name, btoa(text)];
-  }));
-});
 
 async function waitForFile(dir, pattern) {
   for (const deadline = Date.now() + 20000; Date.now() < deadline;) {
@@ -39,10 +29,13 @@ async function waitForFile(dir, pattern) {
 
 // Imports a file through the page's button; answers its confirmation with `accept` and
 // hands back the confirmation's text (null when none was asked, the page refusing the file).
+// The page's own reload after the import asks nothing: the files are kept already.
 async function importThrough(page, path, {accept = true} = {}) {
   const noticeBefore = await page.$eval('#notice', (n) => n.textContent);
-  let asked = null, reloaded = null;
+  let asked = null, reloaded = null, askedToLeave = false;
   const onDialog = async (dialog) => {
+    if (dialog.type() === 'beforeunload') askedToLeave = true;
+    if (dialog.type() !== 'confirm') return;
     asked = dialog.message();
     if (accept) reloaded = page.waitForNavigation();
     await (accept ? dialog.accept() : dialog.dismiss());
@@ -59,6 +52,7 @@ async function importThrough(page, path, {accept = true} = {}) {
   if (reloaded) await reloaded;
   await settle(page);
   page.off('dialog', onDialog);
+  assert.equal(askedToLeave, false, 'the import\'s reload asked about unsaved play');
   return asked;
 }
 
@@ -74,7 +68,7 @@ test('exported from one browser, imported into another, the files come back byte
                    '{RIGHT}{DOWN}{DOWN}{DOWN}{DOWN}{SPACE}{ENTER}{ENTER}{ENTER}{ESC}{ALT-S}{ENTER}');
   const saved = await picture(from);
   await type(from, 'LP{ESC}');
-  const files = await keptFiles(from);
+  const files = await storedFiles(from);
   for (const name of ['FINWTR.SAV', 'PRINTER.TXT', 'ANGLER.LOG']) {
     assert.ok(name in files, `${name} among ${Object.keys(files).join(', ')}`);
   }
@@ -85,12 +79,15 @@ test('exported from one browser, imported into another, the files come back byte
   const to = await browser.current.newPage();
   await openGame(to, browser.current.origin, {seed: 18, date: '2024-06-01'});
   await type(to, '1{ENTER}0{ENTER}ANN{ENTER}N{ENTER}J{ALT-S}{ENTER}');
+  leaveWithoutAsking(to);
   await to.reload();
   await settle(to);
+  // A key at the title reached the game: the lake list's highlight moved.
+  await type(to, '{DOWN}');
   const asked = await importThrough(to, path);
   assert.match(asked, /It replaces your FINWTR\.SAV\./);
   assert.match(asked, /It adds ANGLER\.LOG, PRINTER\.TXT\./);
-  assert.deepEqual(await keptFiles(to), files);
+  assert.deepEqual(await storedFiles(to), files);
   await type(to, 'R{ENTER}');
   assert.equal(firstDifference(await picture(to), saved, kMapWindow), null, 'the saved game');
   assert.deepEqual(browser.current.problems, []);
@@ -120,20 +117,21 @@ test('a damaged or foreign file is refused and changes nothing', async () => {
   const page = await browser.current.newPage();
   await openGame(page, browser.current.origin);
   await type(page, '1{ENTER}0{ENTER}ANN{ENTER}N{ENTER}J{ALT-S}{ENTER}');
+  leaveWithoutAsking(page);
   await page.reload();
   await settle(page);
-  const before = await keptFiles(page);
+  const before = await storedFiles(page);
   for (const bad of kBadFiles) {
     const path = join(scratch, `${bad.name.replaceAll(' ', '-')}.json`);
     writeFileSync(path, bad.make(readFileSync(exported.path, 'utf8')));
     assert.equal(await importThrough(page, path), null, `${bad.name}: a confirmation`);
     assert.match(await page.$eval('#notice', (n) => n.textContent),
                  /cannot be imported: .*\. Nothing was changed\.$/, bad.name);
-    assert.deepEqual(await keptFiles(page), before, bad.name);
+    assert.deepEqual(await storedFiles(page), before, bad.name);
   }
   // A confirmation declined changes nothing either.
   assert.notEqual(await importThrough(page, exported.path, {accept: false}), null);
-  assert.deepEqual(await keptFiles(page), before, 'declined');
+  assert.deepEqual(await storedFiles(page), before, 'declined');
   // Past the title the page offers no import.
   await type(page, '1{ENTER}');
   assert.equal(await page.$eval('#import-files', (b) => b.disabled), true);
@@ -147,7 +145,11 @@ test('the printouts are cleared after a confirmation, and stay cleared', async (
   const printed = await page.evaluate(() => window.finwater.readFile('PRINTER.TXT'));
   assert.notEqual(printed, null);
   let answer = false;
-  page.on('dialog', (dialog) => (answer ? dialog.accept() : dialog.dismiss()));
+  page.on('dialog', (dialog) => {
+    if (dialog.type() !== 'confirm') return undefined;
+    return answer ? dialog.accept() : dialog.dismiss();
+  });
+  leaveWithoutAsking(page);  // the reload below, with the printed day unsaved
   await page.click('#clear-printouts');
   assert.equal(await page.evaluate(() => window.finwater.readFile('PRINTER.TXT')), printed,
                'kept when declined');

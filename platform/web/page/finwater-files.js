@@ -134,7 +134,7 @@ const playerFiles = (() => {
       notice.textContent = `${file.name} could not be kept: ${error.message}.`;
       return;
     }
-    location.reload();
+    page.reloadQuietly();
   }
 
   async function clearPrintouts() {
