@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { openGame, picture, settle, type, useBrowser } from './browser.mjs';
+import { leaveWithoutAsking, openGame, picture, settle, type, useBrowser } from './browser.mjs';
 import { readPngRgb } from './png.mjs';
 import { testOptions } from './options.mjs';
 
@@ -53,6 +53,7 @@ test('the volume and mute set what is played, and the page remembers them', asyn
   assert.equal(await playedLevel(page), 0, 'muted');
   assert.equal(await page.$eval('#mute', (button) => button.getAttribute('aria-pressed')), 'true');
 
+  leaveWithoutAsking(page);  // the day played for its hum is left unsaved
   await page.reload();
   await settle(page);
   assert.equal(await page.$eval('#volume', (slider) => slider.value), '50');

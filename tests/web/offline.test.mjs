@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { serve } from '../../tools/web/serve.mjs';
-import { firstDifference, picture, settle, type, useBrowser } from './browser.mjs';
+import { firstDifference, leaveWithoutAsking, picture, settle, type, useBrowser } from './browser.mjs';
 import { testOptions } from './options.mjs';
 
 const options = testOptions();
@@ -73,6 +73,7 @@ test('with the server gone the page reloads, and a saved game restores', async (
     server.closeAllConnections();
   }
   await assert.rejects(fetch(`${origin}/index.html`), 'the server is gone');
+  leaveWithoutAsking(page);  // the ENTER after the save reached the game
   await page.reload();
   await settle(page);
   assert.equal(firstDifference(await picture(page), title), null, 'the title');
