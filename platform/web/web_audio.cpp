@@ -37,7 +37,8 @@ EM_JS(int, fw_audio_start, (), {
   }
   const gain = context.createGain();
   gain.gain.value = 0;
-  gain.connect(context.destination);
+  // The page's own volume (a master gain) stands between the speaker and the loudspeakers.
+  gain.connect(Module.fwSoundOutput ? Module.fwSoundOutput(context) : context.destination);
   const oscillator = context.createOscillator();
   oscillator.type = 'square';
   oscillator.connect(gain);

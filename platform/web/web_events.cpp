@@ -58,10 +58,14 @@ EM_JS(void, fw_wake, (), {
   if (Module.fwWake) Module.fwWake();
 });
 
-// A button or a link of the page has the focus (the player moved there with Tab).
+// A button or a link of the page has the focus (the player moved there with Tab). A field
+// that types into the game (the touch controls' own) is no such control, nor is the
+// volume's slider: their keys are the game's, as are the keys the touch controls send.
 EM_JS(int, fw_page_control_focused, (), {
+  if (Module.fwTouchKey) return 0;
   const focused = document.activeElement;
-  return focused && focused !== document.body && focused !== Module.canvas ? 1 : 0;
+  if (!focused || focused === document.body || focused === Module.canvas) return 0;
+  return focused.matches('button, a[href], summary') ? 1 : 0;
 });
 // clang-format on
 

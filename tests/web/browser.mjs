@@ -39,11 +39,12 @@ export async function startBrowser(bundle, {preferences} = {}) {
   };
   return {
     origin,
+    server,
     browser,
     problems,
     // A page in a context of its own: no other page's kept files.
-    async newPage() {
-      return watch(await (await browser.createBrowserContext()).newPage());
+    async newPage(contextOptions = {}) {
+      return watch(await (await browser.createBrowserContext(contextOptions)).newPage());
     },
     // Another tab beside `page`, sharing its kept files; without one, a tab of the browser's
     // own profile.
@@ -107,6 +108,37 @@ export async function storedFile(page, name) {
   }), name);
 }
 
+// Every file kept for the page, by name, its bytes in base 64.
+export async function storedFiles(page) {
+  return page.evaluate(() => new Promise((done, fail) => {
+    const kPrefix = '/finwater-player/';
+    const opening = indexedDB.open('/finwater-player');
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        db.close();
+        done({});
+        return;
+      }
+      const store = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const keys = store.getAllKeys(), values = store.getAll();
+      values.onerror = () => fail(values.error);
+      values.onsuccess = () => {
+        db.close();
+        const files = {};
+        keys.result.forEach((key, i) => {
+          if (typeof key !== 'string' || !key.startsWith(kPrefix)) return;
+          let text = '';
+          for (const byte of values.result[i].contents) text += String.fromCharCode(byte);
+          files[key.substring(kPrefix.length)] = btoa(text);
+        });
+        done(files);
+      };
+    };
+  }));
+}
+
 export async function storeFile(page, name, text) {
   await page.evaluate((file, content) => new Promise((done, fail) => {
     const opening = indexedDB.open('/finwater-player', 21);
@@ -158,9 +190,12 @@ export async function saveGame(page) {
   await type(page, '{ENTER}');
 }
 
-// A reload or a close that the page would ask about (unsaved play) goes ahead.
+// A reload or a close that the page would ask about (unsaved play) goes ahead; the page's
+// other questions are left to the test.
 export function leaveWithoutAsking(page) {
-  page.on('dialog', (dialog) => dialog.accept());
+  page.on('dialog', (dialog) => {
+    if (dialog.type() === 'beforeunload') dialog.accept();
+  });
 }
 
 // The harness's names for special keys, as puppeteer names them.

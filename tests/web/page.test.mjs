@@ -33,7 +33,8 @@ async function closeTab(page) {
 test('leaving asks first while play is unsaved, and never otherwise', async () => {
   const untouched = await browser.current.newPage();
   await openGame(untouched, browser.current.origin);
-  await untouched.click('#bar');  // the page was used, the game got nothing
+  // The page was used, the game got nothing: a click on the bar beside its controls.
+  await untouched.click('#bar', {offset: {x: 4, y: 4}});
   assert.equal(await closeTab(untouched), null, 'the title, no key to the game');
 
   const page = await browser.current.newPage();
@@ -63,11 +64,14 @@ test('Tab and SHIFT-Tab move the focus between the picture and the page\'s butto
   const before = await picture(page);
   const focused = () => page.evaluate(() => document.activeElement.id ||
                                             document.activeElement.tagName.toLowerCase());
+  // The bar's controls in the order they stand; the printout link is hidden until
+  // something was printed.
+  const bar = ['full-screen', 'screenshot', 'volume', 'mute'];
   const steps = [
-    ['Tab', 'full-screen'],
-    ['Tab', 'summary'],  // the printout link is hidden until something was printed
+    ...bar.map((id) => ['Tab', id]),
+    ['Tab', 'summary'],
     ['Enter', 'summary'],
-    ['Shift+Tab', 'full-screen'],
+    ...[...bar].reverse().map((id) => ['Shift+Tab', id]),
     ['Shift+Tab', 'screen'],
   ];
   for (const [keys, wanted] of steps) {

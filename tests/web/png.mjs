@@ -37,8 +37,8 @@ export function readPngRgb(path) {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
       type = body[9];
-      if (body[8] !== 8 || body[12] !== 0 || (type !== 2 && type !== 3))
-        throw new Error(`${path}: only 8-bit palette or RGB PNGs without interlace are read`);
+      if (body[8] !== 8 || body[12] !== 0 || (type !== 2 && type !== 3 && type !== 6))
+        throw new Error(`${path}: only 8-bit palette, RGB or RGBA PNGs without interlace are read`);
     } else if (kind === 'PLTE') {
       palette = body;
     } else if (kind === 'IDAT') {
@@ -46,9 +46,14 @@ export function readPngRgb(path) {
     }
     at += 12 + length;
   }
-  const bpp = type === 2 ? 3 : 1;
+  const bpp = {2: 3, 3: 1, 6: 4}[type];
   const pixels = unfilter(inflateSync(Buffer.concat(idat)), height, width * bpp, bpp);
   if (type === 2) return {width, height, rgb: pixels};
+  if (type === 6) {  // the alpha is dropped: the pictures read here are opaque
+    const rgb = Buffer.alloc(width * height * 3);
+    for (let i = 0; i < width * height; ++i) pixels.copy(rgb, i * 3, i * 4, i * 4 + 3);
+    return {width, height, rgb};
+  }
   const rgb = Buffer.alloc(width * height * 3);
   for (let i = 0; i < width * height; ++i) palette.copy(rgb, i * 3, pixels[i] * 3, pixels[i] * 3 + 3);
   return {width, height, rgb};

@@ -35,8 +35,9 @@ test('a typed session reaches cast mode and casts', async () => {
   });
   await openGame(page, browser.current.origin);
   await page.evaluate(() => { window.sameDocument = true; });
-  // The first click into the page, wherever it lands, lets the keys in.
-  await page.click('#bar');
+  // The first click into the page, wherever it lands, lets the keys in: here the bar
+  // beside its controls, where no button takes the focus (and with it ENTER).
+  await page.click('#bar', {offset: {x: 4, y: 4}});
   await type(page, start);
   const lake = await picture(page);
   await type(page, out);

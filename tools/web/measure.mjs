@@ -4,14 +4,18 @@
 // canvas' update.
 //
 //   node tools/web/measure.mjs [BUNDLE_DIR]     (default build-web; needs tests/web's npm ci)
+//   node tools/web/measure.mjs --touch-idle [BUNDLE_DIR]
+//       only the idle cost of the touch controls: the lake prompt with them shown (a phone's
+//       screen, 390 x 844 with touch) against without (the desktop page), median of 5 each
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { openGame, settle, startBrowser, type } from '../../tests/web/browser.mjs';
 
-const bundle = process.argv[2] ?? 'build-web';
-const kBundleFiles = /\.(html|js|wasm|data|png)$/;
+const touchIdle = process.argv[2] === '--touch-idle';
+const bundle = process.argv[touchIdle ? 3 : 2] ?? 'build-web';
+const kBundleFiles = /\.(html|js|css|wasm|data|png|webmanifest)$/;
 const kLoads = 7, kIdleSeconds = 30, kIdleRuns = 3, kKeyRounds = 4;
 // A new browser, and a page just loaded (its code compiled again in the background), are
 // busy for a while: the idle windows start after these.
@@ -47,6 +51,58 @@ async function browserCpuSeconds(browser) {
   const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
   await cdp.detach();
   return processInfo.reduce((sum, process) => sum + process.cpuTime, 0);
+}
+
+// One idle window at the lake prompt, a page of its own: the whole browser's CPU, the game's
+// frames and the page's style and layout work meanwhile.
+async function idleRun(session, touch) {
+  const page = await session.newPage();
+  if (touch) await page.setViewport({width: 390, height: 844, hasTouch: true, isMobile: true});
+  await openGame(page, session.origin, {seed: 3, date: '2024-06-01'});
+  await type(page, '3{ENTER}0{ENTER}ANN{ENTER}N{ENTER}');
+  await sleep(kPageSettleSeconds);
+  const metrics = await page.createCDPSession();
+  await metrics.send('Performance.enable');
+  const work = async () => {
+    const all = (await metrics.send('Performance.getMetrics')).metrics;
+    const value = (name) => all.find((metric) => metric.name === name).value;
+    return value('LayoutCount') + value('RecalcStyleCount');
+  };
+  const cpuStart = await browserCpuSeconds(session.browser);
+  const workStart = await work();
+  const presentsStart = await page.evaluate(() => window.finwater.stats.presents);
+  await sleep(kIdleSeconds);
+  const result = {
+    cpu: 100 * ((await browserCpuSeconds(session.browser)) - cpuStart) / kIdleSeconds,
+    frames: (await page.evaluate(() => window.finwater.stats.presents)) - presentsStart,
+    styleAndLayout: (await work()) - workStart,
+    shown: await page.evaluate(() => document.body.classList.contains('touch')),
+  };
+  await page.close();
+  return result;
+}
+
+if (touchIdle) {
+  const session = await startBrowser(bundle);
+  try {
+    await sleep(kBrowserSettleSeconds);
+    const runs = {false: [], true: []};
+    for (let i = 0; i < 5; ++i) {
+      for (const touch of [false, true]) runs[touch].push(await idleRun(session, touch));
+    }
+    for (const touch of [false, true]) {
+      const list = runs[touch];
+      console.log(`idle at the lake prompt, ${touch ? 'touch controls shown' : 'desktop page'}: ` +
+                  `median ${median(list.map((r) => r.cpu)).toFixed(2)} % of one core ` +
+                  `(${list.map((r) => r.cpu.toFixed(2)).join(', ')}), ` +
+                  `frames ${list.map((r) => r.frames).join(', ')}, ` +
+                  `style and layout passes ${list.map((r) => r.styleAndLayout).join(', ')}, ` +
+                  `controls shown ${list.every((r) => r.shown === touch)}`);
+    }
+  } finally {
+    await session.close();
+  }
+  process.exit(0);
 }
 
 const session = await startBrowser(bundle);

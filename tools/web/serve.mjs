@@ -15,6 +15,7 @@ const kTypes = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves to the server once it listens; its address is server.address().

@@ -30,6 +30,7 @@ const page = (() => {
   // A key or a click reached the game since the title or since the save file was last
   // written: leaving the page then asks first.
   let unsaved = false;
+  let reloading = false;  // the page starts again by itself, with nothing of the game's to lose
   const stats = {running: false, presents: 0, firstFrameMs: null, lastPresentMs: null, ended: false,
                  written: 0, refusals: 0};
 
@@ -134,7 +135,7 @@ const page = (() => {
   // CTRL-W, ALT-Left and the like leave the page at once; while play is unsaved the browser
   // asks first.
   window.addEventListener('beforeunload', (event) => {
-    if (!unsaved || stats.ended) return;
+    if (!unsaved || stats.ended || reloading) return;
     event.preventDefault();
     event.returnValue = '';
   });
@@ -236,6 +237,13 @@ const page = (() => {
     },
     inputReached() {
       unsaved = true;
+    },
+    // Starts the page again without the question about unsaved play: for a reload that
+    // loses nothing, such as the one after files were imported at the title (keys that
+    // moved the lake list's highlight there leave nothing unsaved worth asking about).
+    reloadQuietly() {
+      reloading = true;
+      location.reload();
     },
     filesChanged() {
       printout.hidden = !Module.FS.analyzePath('/finwater/PRINTER.TXT').exists;

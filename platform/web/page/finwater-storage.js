@@ -128,6 +128,14 @@ const storage = (() => {
         return [];
       }
     },
+    // Whether files are kept: the storage opened, and no other tab plays now.
+    available() {
+      return database !== null && !stopped;
+    },
+    // Every file kept now, as [name, bytes], read afresh from the storage.
+    async files() {
+      return database ? readAll() : [];
+    },
     // Another tab plays now: this one writes nothing more over its files.
     stop() {
       stopped = true;
