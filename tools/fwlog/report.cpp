@@ -8,6 +8,7 @@
 #include "fishing/live_well.h"
 #include "platform/record/digest.h"
 #include "tools/fwlog/log_stats.h"
+#include "tools/html_escape.h"
 
 namespace fwlog {
 namespace {
@@ -18,29 +19,6 @@ std::string Fixed(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
-}
-
-std::string Html(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 constexpr const char* kStyle =
@@ -56,8 +34,8 @@ constexpr const char* kStyle =
 // A chart's label of at most 44 characters, the end of a longer one left out.
 std::string Shortened(const std::string& label) {
   constexpr std::size_t kLongest = 44;
-  if (label.size() <= kLongest) return Html(label);
-  return Html(label.substr(0, kLongest - 1)) + "&#8230;";
+  if (label.size() <= kLongest) return HtmlEscaped(label);
+  return HtmlEscaped(label.substr(0, kLongest - 1)) + "&#8230;";
 }
 
 // A horizontal bar chart of the groups: the fish (blue) and their weight (green).
@@ -99,7 +77,7 @@ std::string GroupTable(const std::vector<Group>& groups, const std::string& what
                      "</th><th class=n>fish</th><th class=n>weight lb</th><th class=n>mean "
                      "lb</th><th class=n>heaviest lb</th></tr>";
   for (const Group& g : groups)
-    html += "<tr><td>" + Html(g.label) + "</td><td class=n>" + std::to_string(g.fish) +
+    html += "<tr><td>" + HtmlEscaped(g.label) + "</td><td class=n>" + std::to_string(g.fish) +
             "</td><td class=n>" + Fixed(g.weight, 2) + "</td><td class=n>" + Fixed(g.Mean(), 2) +
             "</td><td class=n>" + Fixed(g.heaviest, 2) + "</td></tr>";
   return html + "</table></details>";
@@ -108,7 +86,7 @@ std::string GroupTable(const std::vector<Group>& groups, const std::string& what
 std::string Grouping(const AnglerLog& log, const std::string& title, const std::string& what,
                      const Label& label, const Rank& rank = nullptr) {
   const std::vector<Group> groups = GroupBy(log, label, rank);
-  return "<h3>" + Html(title) + "</h3>" + BarChart(groups) + GroupTable(groups, what);
+  return "<h3>" + HtmlEscaped(title) + "</h3>" + BarChart(groups) + GroupTable(groups, what);
 }
 
 // The weights in half pounds, the legal limit marked.
@@ -156,7 +134,7 @@ std::string LineChart(const std::vector<double>& values, const std::string& unit
          std::to_string(kHeight) + "\">0</text><text x=\"" + std::to_string(kLeft) + "\" y=\"" +
          std::to_string(kHeight + 16) + "\">day 1</text><text x=\"" + std::to_string(kWidth - 160) +
          "\" y=\"" + std::to_string(kHeight + 16) + "\">day " + std::to_string(values.size()) +
-         " (" + Html(unit) + ")</text></svg>";
+         " (" + HtmlEscaped(unit) + ")</text></svg>";
 }
 
 struct WeightColour {
@@ -179,8 +157,9 @@ const char* MarkColour(double weight) {
 // Each fish of the lake as a dot in the cell where it struck; the fish of one cell are set
 // around its centre, so that each stays visible.
 std::string LakeSection(const AnglerLog& log, const LakeMap& map) {
-  std::string html = "<h3>" + Html(map.lakeName) + " (" + Html(map.lakeFile) + ")</h3>";
-  if (map.png.empty()) return html + "<p>No map: " + Html(map.missing) + ".</p>";
+  std::string html =
+      "<h3>" + HtmlEscaped(map.lakeName) + " (" + HtmlEscaped(map.lakeFile) + ")</h3>";
+  if (map.png.empty()) return html + "<p>No map: " + HtmlEscaped(map.missing) + ".</p>";
   std::string svg = "<svg viewBox=\"0 0 " + std::to_string(map.width) + " " +
                     std::to_string(map.height) + "\" role=\"img\"><image width=\"" +
                     std::to_string(map.width) + "\" height=\"" + std::to_string(map.height) +
@@ -208,7 +187,7 @@ std::string LakeSection(const AnglerLog& log, const LakeMap& map) {
 std::string TotalsTable(const AnglerLog& log) {
   std::string html = "<table>";
   for (const auto& [label, value] : TotalLines(log))
-    html += "<tr><td>" + Html(label) + "</td><td>" + Html(value) + "</td></tr>";
+    html += "<tr><td>" + HtmlEscaped(label) + "</td><td>" + HtmlEscaped(value) + "</td></tr>";
   return html + "</table>";
 }
 
@@ -249,7 +228,7 @@ std::string ReportPage(const AnglerLog& log, const std::string& source,
       "<meta name=\"viewport\" content=\"width=device-width\">"
       "<title>Angler's log</title><style>";
   page += kStyle;
-  page += "</style></head><body><h1>The angler's log</h1><p>From " + Html(source) + ".</p>";
+  page += "</style></head><body><h1>The angler's log</h1><p>From " + HtmlEscaped(source) + ".</p>";
   page += "<h2>Totals</h2>" + TotalsTable(log);
   page += "<h2>What caught fish</h2>";
   page += Grouping(log, "By drawer", "drawers", [](const LoggedFish& f) { return f.drawer; });
@@ -274,7 +253,7 @@ std::string ReportPage(const AnglerLog& log, const std::string& source,
   for (const LakeMap& map : maps) page += LakeSection(log, map);
   if (!log.notes.empty()) {
     page += "<h2>Lines passed over</h2><ul>";
-    for (const std::string& note : log.notes) page += "<li>" + Html(note) + "</li>";
+    for (const std::string& note : log.notes) page += "<li>" + HtmlEscaped(note) + "</li>";
     page += "</ul>";
   }
   return page + "</body></html>\n";

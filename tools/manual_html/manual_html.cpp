@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/html_escape.h"
+
 namespace {
 
 constexpr std::string_view kFormFeedMark = "<FF>";
@@ -30,29 +32,6 @@ std::vector<Page> ReadPages(std::istream& in) {
   }
   while (!pages.empty() && pages.back().empty()) pages.pop_back();
   return pages;
-}
-
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 bool HasLowerCase(const std::string& text) {
@@ -85,8 +64,9 @@ std::string ParagraphHtml(const std::string& text) {
   static const std::regex lead(R"(^([A-Z][A-Z0-9 ',&/-]*[A-Z0-9]\.)( .*)?$)");
   std::smatch m;
   if (std::regex_match(text, m, lead))
-    return "<p><strong>" + Escape(m[1]) + "</strong>" + Escape(m[2]) + "</p>\n";
-  return "<p>" + Escape(text) + "</p>\n";
+    return "<p><strong>" + HtmlEscaped(m[1].str()) + "</strong>" + HtmlEscaped(m[2].str()) +
+           "</p>\n";
+  return "<p>" + HtmlEscaped(text) + "</p>\n";
 }
 
 class PageWriter {
@@ -104,14 +84,14 @@ class PageWriter {
       EndParagraph();
       const std::string text = line.substr(1);
       if (!text.empty() && !HasLowerCase(text)) {
-        out_ << "<h3>" << Escape(text) << "</h3>\n";
+        out_ << "<h3>" << HtmlEscaped(text) << "</h3>\n";
       } else {
         paragraph_ = text;
       }
       return;
     }
     if (!HasLowerCase(line) && paragraph_.empty()) {
-      out_ << "<h3>" << Escape(line) << "</h3>\n";
+      out_ << "<h3>" << HtmlEscaped(line) << "</h3>\n";
       return;
     }
     paragraph_ += (paragraph_.empty() ? "" : " ") + line;
@@ -128,7 +108,7 @@ class PageWriter {
     paragraph_.clear();
   }
   void EndPreformatted() {
-    if (!preformatted_.empty()) out_ << "<pre>" << Escape(preformatted_) << "</pre>\n";
+    if (!preformatted_.empty()) out_ << "<pre>" << HtmlEscaped(preformatted_) << "</pre>\n";
     preformatted_.clear();
   }
 
@@ -147,7 +127,7 @@ void WritePage(std::ostream& out, const Page& page, int number, const std::strin
   if (!first && at < page.size() && !Indented(page[at]) && page[at][0] != '~' &&
       !HasLowerCase(page[at]))
     heading = page[at++];
-  out << "<h2 id=\"page-" << number << "-title\">" << Escape(heading) << "</h2>\n";
+  out << "<h2 id=\"page-" << number << "-title\">" << HtmlEscaped(heading) << "</h2>\n";
   PageWriter writer(out);
   for (; at < page.size(); ++at) {
     if (page[at] != "~") writer.Line(page[at]);
@@ -161,7 +141,7 @@ void WriteContents(std::ostream& out, const std::vector<std::string>& titles) {
          "id=\"contents-title\">Contents</h2>\n<ol>\n";
   for (std::size_t i = 0; i < titles.size(); ++i) {
     if (titles[i].empty()) continue;
-    out << "<li><a href=\"#page-" << i + 1 << "\">" << Escape(titles[i]) << "</a></li>\n";
+    out << "<li><a href=\"#page-" << i + 1 << "\">" << HtmlEscaped(titles[i]) << "</a></li>\n";
   }
   out << "</ol>\n</nav>\n";
 }
