@@ -11,6 +11,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/key_buffer.h"
+#include "platform/core/poll_pacing.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "platform/record/answers.h"
@@ -19,20 +20,19 @@
 namespace sdlfw {
 namespace {
 
-constexpr std::uint64_t kPollBlockUs = 20000;  // how long an empty poll in a run may sleep
-// How long the game must have been idle, the speaker silent, before due ticks may wait, and
-// how long an empty poll may sleep then.
-constexpr std::uint64_t kTicksIdleUs = 2000000;
-constexpr std::uint64_t kIdlePollBlockUs = 1000000;
+// An empty poll in a run sleeps 20 ms. The second poll of a run keeps that short sleep: a
+// wait that looks at the keys and then the mouse between its pauses (the message box) takes
+// its pace from it. Only a loop that does nothing but poll sleeps long, through the ticks,
+// once idle: from the third poll on, up to a second.
+constexpr backend::PollBackOff kBackOff = {20000, 1000000, 2};
 constexpr int kDegreeSign = 248;  // the PC character set's degree sign
 
 struct Keyboard {
   std::deque<char> buffer;
-  bool dropText = false;  // the key just pressed was translated; its text is not wanted
-  int emptyPolls = 0;
+  bool dropText = false;         // the key just pressed was translated; its text is not wanted
   std::uint64_t lastPumpUs = 0;  // when SDL last asked the window system for events
-  // When the game last found input, changed the screen, or had the speaker sounding.
-  std::uint64_t activeUs = 0;
+  // Active: the game found input, changed the screen, or had the speaker sounding.
+  backend::PollPacing pacing;
   std::uint64_t seenPresents = 0;
 };
 Keyboard gKeys;
@@ -105,7 +105,7 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void NoteActivity() {
-  gKeys.activeUs = NowUs();
+  gKeys.pacing.NoteActivity(NowUs());
 }
 
 // What the game did since the last look: a changed screen, or a sounding speaker, keeps it
@@ -118,15 +118,12 @@ void NoteWhatTheGameDid() {
   }
 }
 
-// The tick handler does nothing but step the tune, so a tick nobody can hear need not wake
-// the process. While the speaker is silent and the game has found no input, changed nothing
-// on the screen and sounded nothing for a while, no tune is playing (a tune is started by a
-// command and never rests that long): due ticks then wait for the next event or deadline,
-// and all run, late, when the process wakes, so their count stays that of the clock. A pause
-// needs no tick either: it keeps its length by its own deadline. Any sound, input or change
-// on the screen brings the ticks back on time.
+// A tick nobody can hear need not wake the process (see PollPacing): the late ticks all run
+// when it wakes, so their count stays that of the clock. A pause needs no tick either: it
+// keeps its length by its own deadline, and is no activity. Any sound, input or change on
+// the screen brings the ticks back on time.
 bool TicksMayWait() {
-  return backend::CurrentFrequency() == 0 && NowUs() - gKeys.activeUs > kTicksIdleUs;
+  return gKeys.pacing.TicksMayWait(NowUs());
 }
 
 char PopCode() {
@@ -191,8 +188,7 @@ namespace {
 // tick is due.
 void Block(std::uint64_t deadlineUs, bool ticksMayWait) {
   const std::uint64_t now = NowUs();
-  const std::uint64_t until =
-      ticksMayWait ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
+  const std::uint64_t until = backend::WaitEnd(deadlineUs, ticksMayWait);
   if (until <= now) return;
   const int timeoutMs = static_cast<int>(std::min<std::uint64_t>((until - now + 999) / 1000, 1000));
   if (!DisplayOpen()) {
@@ -212,21 +208,11 @@ void WaitUntil(std::uint64_t deadlineUs) {
 }
 
 void EmptyPoll() {
-  const int run = gKeys.emptyPolls++;
-  if (run == 0) return;
-  // The second poll of a run keeps the short sleep it always had: a wait that looks at the
-  // keys and then the mouse between its pauses (the message box) takes its pace from it.
-  // Only a loop that does nothing but poll sleeps long, through the ticks, once idle.
-  if (run >= 2 && TicksMayWait()) {
-    Block(NowUs() + kIdlePollBlockUs, true);
-  } else {
-    Block(NowUs() + kPollBlockUs, false);
-  }
-  TakeInput();
+  if (gKeys.pacing.EmptyPoll(kBackOff, NowUs(), Block)) TakeInput();
 }
 
 void PollFoundSomething() {
-  gKeys.emptyPolls = 0;
+  gKeys.pacing.EndRun();
 }
 
 void FoundInput() {

@@ -8,32 +8,30 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
 #include <deque>
 
 #include "platform/core/backend.h"
 #include "platform/core/key_buffer.h"
+#include "platform/core/poll_pacing.h"
 #include "platform/keyboard.h"
 #include "web_internal.h"
 
 namespace webfw {
 namespace {
 
-constexpr std::uint64_t kPollBlockUs = 1000000;  // how long an empty poll in a run may sleep
-// How long the game must have been idle, the speaker silent, before due ticks may wait.
-constexpr std::uint64_t kTicksIdleUs = 2000000;
+// An empty poll in a run sleeps up to a second, through the ticks once they may wait: a
+// wait costs the page a promise and a timer, so the browser waits long from the start.
+constexpr backend::PollBackOff kBackOff = {1000000, 1000000, 1};
 
 struct Keyboard {
   std::deque<char> buffer;
-  int emptyPolls = 0;
   bool gestureSeen = false;
   // Since when the game has found no input waiting whenever it looked (0: it found some,
   // or has not looked since); the tests read it to know the game has caught up.
   std::uint64_t quietSinceUs = 0;
-  // When the game last did something: read input, delayed, changed the screen, or changed
-  // the speaker.
-  std::uint64_t activeUs = 0;
+  // Active: the game read input, delayed, changed the screen, or changed the speaker.
+  backend::PollPacing pacing;
 };
 Keyboard gKeys;
 
@@ -99,12 +97,19 @@ void NoteQuiet() {
   if (gKeys.quietSinceUs == 0) gKeys.quietSinceUs = NowUs();
 }
 
-// A timer costs the browser a task each time it fires, so an idle page should set none.
-// While the speaker is silent and the game has done nothing for a while, the tick handler
-// has no tune to step: due ticks then wait for the next event or deadline, and all run,
-// late, when the game wakes. A tune keeps the speaker busy, so its notes keep their times.
+// A timer costs the browser a task each time it fires, so an idle page should set none: due
+// ticks wait once the game is idle (see PollPacing). A tune keeps the speaker busy, so its
+// notes keep their times.
 bool TicksMayWait() {
-  return backend::CurrentFrequency() == 0 && NowUs() - gKeys.activeUs > kTicksIdleUs;
+  return gKeys.pacing.TicksMayWait(NowUs());
+}
+
+// Hands the thread back to the browser until an event, the deadline or the next tick.
+void Block(std::uint64_t deadlineUs, bool ticksMayWait) {
+  const std::uint64_t now = NowUs();
+  const std::uint64_t until = backend::WaitEnd(deadlineUs, ticksMayWait);
+  if (until <= now) return;
+  fw_wait(until == UINT64_MAX ? -1.0 : std::ceil((until - now) / 1000.0));
 }
 
 }  // namespace
@@ -142,26 +147,21 @@ void Service() {
 }
 
 void NoteActivity() {
-  gKeys.activeUs = NowUs();
+  gKeys.pacing.NoteActivity(NowUs());
 }
 
 void WaitUntil(std::uint64_t deadlineUs) {
-  const std::uint64_t now = NowUs();
-  const std::uint64_t until =
-      TicksMayWait() ? deadlineUs : std::min(deadlineUs, backend::NextTickMs() * 1000);
-  if (until <= now) return;
-  fw_wait(until == UINT64_MAX ? -1.0 : std::ceil((until - now) / 1000.0));
+  Block(deadlineUs, TicksMayWait());
 }
 
 void EmptyPoll() {
   NoteQuiet();
-  if (gKeys.emptyPolls++ == 0) return;
-  WaitUntil(NowUs() + kPollBlockUs);
-  TakeInput();
+  if (gKeys.pacing.EmptyPoll(kBackOff, NowUs(), Block)) TakeInput();
 }
 
+// Unlike the window, the page counts a delay, which ends the run through here, as activity.
 void PollFoundSomething() {
-  gKeys.emptyPolls = 0;
+  gKeys.pacing.EndRun();
   NoteActivity();
 }
 
