@@ -42,7 +42,10 @@ RollsSeen rollsSeen;
 void LoadRoll(const char* fileName, HonorRoll& roll) {
   roll = HonorRoll{};
   if (!files::Exists(fileName)) {
-    files::WriteFileAtomic(fileName, "");  // an empty roll, filled as records are set
+    // An empty roll, filled as records are set. Made by adding nothing to the file, which
+    // creates it and never replaces one: another game in the same directory may have made
+    // it since, and set a record in it.
+    files::AppendToFile(fileName, "");
     return;
   }
   // A roll that exists but cannot be read stays empty in play and is left as it is on disk.
