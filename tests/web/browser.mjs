@@ -88,24 +88,8 @@ export async function openGame(page, origin, {seed, date} = {}) {
 // storedFile reads one as text (null when none is kept), storeFile puts one there as a
 // game of an earlier visit, or another tab, would have left it.
 export async function storedFile(page, name) {
-  return page.evaluate((file) => new Promise((done, fail) => {
-    const opening = indexedDB.open('/finwater-player');
-    opening.onerror = () => fail(opening.error);
-    opening.onsuccess = () => {
-      const db = opening.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) {
-        db.close();
-        done(null);
-        return;
-      }
-      const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/finwater-player/' + file);
-      read.onerror = () => fail(read.error);
-      read.onsuccess = () => {
-        db.close();
-        done(read.result ? new TextDecoder().decode(read.result.contents) : null);
-      };
-    };
-  }), name);
+  const files = await storedFiles(page);
+  return name in files ? Buffer.from(files[name], 'base64').toString('utf8') : null;
 }
 
 // Every file kept for the page, by name, its bytes in base 64.
